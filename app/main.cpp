@@ -1,0 +1,14 @@
+#include "interpreter/frmavvio.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quorvela"));
+    // One look on every desktop, so the fixed designs keep their places.
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    FrmAvvio window;
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,7 @@
+#include "iconography/frmicon.h"
+
+namespace iconography {
+
+void showIndex(QWidget*) {}
+
+}  // namespace iconography
