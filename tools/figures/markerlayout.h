@@ -1,0 +1,114 @@
+// The layout shared by the figures of the seven marker pages (figure 1 on a
+// two-figure page) and by both pictures of the anti-HBc IgG page:
+//
+//   +-- grey-blue surround ---------------------------------------+
+//   | +-- dark grey-blue panel, curved corners -----------------+ |
+//   | | +-- acute chart ------------+ +-- right note -------+    | |
+//   | | | Italian title, page's     | | white box, Italian  |    | |
+//   | | | marker emphasised         | | note                |    | |
+//   | | +---------------------------+ +---------------------+    | |
+//   | | +-- wide white panel, border in the curve's colour ---+  | |
+//   | | |   drawing (the page's own, through a callback)      |  | |
+//   | | +-----------------------------------------------------+  | |
+//   | | +-- closing note ------------------------------------+   | |
+//   | +---------------------------------------------------------+ |
+//   +-------------------------------------------------------------+
+//
+// The pages' variants are options: no right note (the chart spans the panel),
+// a second note beside the wide panel instead of a closing note (the notes then
+// stand on the surround and the dark panel holds only chart and wide panel),
+// the sliver of a further box along the right edge, a blue-green strip down the
+// left edge, and a left margin that a page clips off (it holds only surround).
+//
+// Usage, from a figure's draw function:
+//
+//   MarkerLayoutOptions o;
+//   o.emphasised = Marker::HBsAg;
+//   o.rightNote = QStringLiteral("L'HBs Ag ...");
+//   o.closingNote = QStringLiteral("...");
+//   o.panel = [](QPainter& p, const QRectF& r) { /* draw inside r */ };
+//   drawMarkerLayout(p, size, o);
+#pragma once
+
+#include "tools/figures/chart.h"
+
+#include <QColor>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+
+class QPainter;
+
+namespace figures {
+
+namespace layoutpalette {
+inline const QColor kSurround{0x8e, 0x9c, 0xb4};    // grey-blue surround
+inline const QColor kPanel{0x3b, 0x4a, 0x63};       // dark grey-blue panel
+inline const QColor kNoteBorder{0x2a, 0x35, 0x48};  // default border of the note boxes
+inline const QColor kNoteText{0x1c, 0x1c, 0x24};    // the notes' dark type
+inline const QColor kStrip{0x1f, 0x8f, 0x8a};       // blue-green strip (anti-HBe page)
+}  // namespace layoutpalette
+
+struct MarkerLayoutOptions {
+    // ---- the chart
+    Marker emphasised = Marker::HBsAg;
+    QColor titleBand = palette::kDarkGrey;         // black on the anti-HBe page
+    Fade fade = Fade::Tint;                        // Grey: the other curves pale grey
+    Language weekAxisLanguage = Language::English; // "Titre" is always English
+    double chartTextScale = 1.0;                   // passed on to the chart engine
+
+    // ---- the notes (Italian; '\n' starts a paragraph). Each is set in a dark
+    // sans-serif type starting from notePixelSize and shrunk until it fits.
+    QString rightNote;    // at the chart's right; empty: none, the chart spans the panel
+    QString secondNote;   // beside the wide panel; non-empty: the two-note variant
+    QString closingNote;  // at the bottom; empty: none, the wide panel takes the room
+    double notePixelSize = 13.0;
+
+    // ---- borders; an invalid colour means the default
+    QColor rightNoteBorder;    // default layoutpalette::kNoteBorder
+    QColor secondNoteBorder;   // default: as rightNoteBorder
+    QColor panelBorder;        // default markerColour(emphasised)
+    QColor closingNoteBorder;  // default layoutpalette::kNoteBorder
+    double borderWidth = 2.0;
+
+    // Draws the wide panel's content; `inside` is the white field within its border.
+    // The painter's state is saved around the call and clipped to `inside`.
+    std::function<void(QPainter& p, const QRectF& inside)> panel;
+
+    // ---- proportions (shares of the dark panel's inner area)
+    double chartWidthShare = 0.62;   // chart width, when there is a right note
+    double chartHeightShare = 0.50;  // chart (top row) height
+    double closingHeightShare = 0.15;
+
+    // ---- page variants
+    QColor surround = layoutpalette::kSurround;
+    int clippedLeft = 0;         // leftmost columns the page clips (8): surround only
+    bool rightSliver = false;    // a further white box's left edge along the right edge
+    bool leftStrip = false;      // a blue-green strip down the left edge
+    // How far the right note reaches past the dark panel's right edge onto the
+    // surround (frm04IgG's background picture shows that edge in its last columns).
+    double rightNoteOverhang = 0.0;
+};
+
+// Where the layout puts its parts, in picture pixels. Empty rects for parts a
+// variant leaves out.
+struct MarkerLayoutGeometry {
+    QRectF darkPanel;
+    QRectF chart;
+    QRectF rightNote;
+    QRectF secondNote;
+    QRectF widePanel;        // outer rect, border included
+    QRectF widePanelInside;  // what the callback gets
+    QRectF closingNote;
+    QRectF sliver;
+    QRectF strip;
+};
+
+MarkerLayoutGeometry markerLayoutGeometry(const QSize& size, const MarkerLayoutOptions& o);
+
+// Paints the whole picture of `size` and returns where its parts went.
+MarkerLayoutGeometry drawMarkerLayout(QPainter& p, const QSize& size, const MarkerLayoutOptions& o);
+
+}  // namespace figures
