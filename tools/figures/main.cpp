@@ -1,15 +1,33 @@
-// Draws every figure of the program into OUTDIR/figures/ (default: the
-// repository's assets/). Usage: quorvela_figures [OUTDIR] [NAME...]
-// where NAME (e.g. frmAvvio_Image1) limits the run to some pictures.
+// Draws every figure of the program into OUTDIR/figures/ and the program icon
+// into OUTDIR/icon/ (default: the repository's assets/).
+// Usage: quorvela_figures [OUTDIR] [NAME...]
+// where NAME (e.g. frmAvvio_Image1, or quorvela for the icon) limits the run.
 #include "tools/figures/figures.h"
+#include "tools/figures/icon.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
 
 #include <cstdio>
+
+namespace {
+
+QImage render(const figures::Entry& e)
+{
+    const QSize size(e.picture->width, e.picture->height);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    e.draw(p, size);
+    return image;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -34,19 +52,30 @@ int main(int argc, char* argv[])
         const QString name = QString::fromLatin1(e.picture->file).chopped(4);
         if (!only.isEmpty() && !only.contains(name))
             continue;
-        const QSize size(e.picture->width, e.picture->height);
-        QImage image(size, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        {
-            QPainter p(&image);
-            p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-            e.draw(p, size);
-        }
+        const QImage image = render(e);
         const QString path = outDir + QStringLiteral("/figures/") + QString::fromLatin1(e.picture->file);
         QImageWriter writer(path, "jpeg");
         writer.setQuality(95);  // keeps the small type of the notes crisp
         if (!writer.write(image)) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(writer.errorString()));
+            ++failures;
+        }
+    }
+
+    // The program icon: the main window's chart in miniature.
+    if (only.isEmpty() || only.contains(QStringLiteral("quorvela"))) {
+        const QString path = outDir + QStringLiteral("/icon/") + QString::fromLatin1(pictures::kIconFile);
+        QDir().mkpath(outDir + QStringLiteral("/icon"));
+        QFile file(path);
+        bool written = false;
+        for (const figures::Entry& e : figures::registry()) {
+            if (QLatin1String(e.picture->file) == QLatin1String(pictures::kAvvioChart.file) && file.open(QIODevice::WriteOnly)) {
+                const QByteArray ico = figures::icoFile(figures::iconImage(render(e)));
+                written = file.write(ico) == ico.size() && file.flush();
+            }
+        }
+        if (!written) {
+            std::fprintf(stderr, "%s: not written\n", qPrintable(path));
             ++failures;
         }
     }
