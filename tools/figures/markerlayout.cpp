@@ -41,8 +41,11 @@ MarkerLayoutGeometry markerLayoutGeometry(const QSize& size, const MarkerLayoutO
     const bool rightNote = !o.rightNote.isEmpty();
     const bool closing = !o.closingNote.isEmpty() && !twoNotes;
 
-    // The full dark panel, before the two-note variant narrows it.
-    const QRectF full(left + kMargin, kMargin, right - left - 2 * kMargin - o.rightNoteOverhang, h - 2 * kMargin);
+    // The full dark panel, before the two-note variant narrows it. An overhanging
+    // note narrows it too, so that the note still ends a few pixels inside the picture.
+    const double overhang = std::max(0.0, o.rightNoteOverhang);
+    const double narrow = std::max(0.0, overhang - (kMargin - 4));
+    const QRectF full(left + kMargin, kMargin, right - left - 2 * kMargin - narrow, h - 2 * kMargin);
     const QRectF inner = full.adjusted(kPad, kPad, -kPad, -kPad);
 
     const double topH = std::round(inner.height() * o.chartHeightShare);
@@ -60,7 +63,7 @@ MarkerLayoutGeometry markerLayoutGeometry(const QSize& size, const MarkerLayoutO
         // The dark panel holds the chart and the wide panel; the notes stand on the surround.
         g.darkPanel = QRectF(full.left(), full.top(), chartW + 2 * kPad, full.height());
         const double noteLeft = g.darkPanel.right() + kGap;
-        const double noteRight = full.right() + o.rightNoteOverhang;
+        const double noteRight = full.right() + overhang;
         g.rightNote = QRectF(noteLeft, inner.top(), noteRight - noteLeft, topH);
         g.widePanel = QRectF(inner.left(), panelTop, chartW, panelBottom - panelTop);
         g.secondNote = QRectF(noteLeft, panelTop, noteRight - noteLeft, panelBottom - panelTop);
@@ -68,7 +71,7 @@ MarkerLayoutGeometry markerLayoutGeometry(const QSize& size, const MarkerLayoutO
         g.darkPanel = full;
         if (rightNote) {
             const double noteLeft = g.chart.right() + kGap;
-            g.rightNote = QRectF(noteLeft, inner.top(), inner.right() + o.rightNoteOverhang - noteLeft, topH);
+            g.rightNote = QRectF(noteLeft, inner.top(), (overhang > 0 ? full.right() + overhang : inner.right()) - noteLeft, topH);
         }
         g.widePanel = QRectF(inner.left(), panelTop, inner.width(), panelBottom - panelTop);
     }

@@ -88,7 +88,8 @@ struct MarkerLayoutOptions {
     bool rightSliver = false;    // a further white box's left edge along the right edge
     bool leftStrip = false;      // a blue-green strip down the left edge
     // How far the right note reaches past the dark panel's right edge onto the
-    // surround (frm04IgG's background picture shows that edge in its last columns).
+    // surround; the panel narrows so that the note still ends 4 pixels inside the
+    // picture (the anti-HBc IgG background shows that edge in its last columns).
     double rightNoteOverhang = 0.0;
 };
 
