@@ -21,7 +21,14 @@ for tool in desktop-file-validate appstreamcli dpkg-deb file cmake cpack; do
 done
 
 tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+# cmake --install rewrites the build's install manifest, which a user may need to uninstall.
+manifest=$build/install_manifest.txt
+[ -e "$manifest" ] && cp -p "$manifest" "$tmp/manifest.saved"
+restore() {
+  if [ -e "$tmp/manifest.saved" ]; then cp -p "$tmp/manifest.saved" "$manifest"; else rm -f "$manifest"; fi
+  rm -rf "$tmp"
+}
+trap restore EXIT
 
 expected_files="bin/quorvela
 share/applications/$id.desktop
