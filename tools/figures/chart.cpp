@@ -50,15 +50,24 @@ double evaluate(const std::vector<QPointF>& pts, double u)
 void drawCourse(QPainter& p, const std::vector<QPointF>& pts, double uEnd, double x0, double unit, double yZero,
                 double yFull, const QPen& pen)
 {
-    const double uStart = pts.front().x();
     const double uStop = pts.back().y() == 0 ? pts.back().x() : uEnd;
-    const double step = 0.5 / unit;  // half a pixel
-    QPainterPath path;
     auto at = [&](double u) { return QPointF(x0 + u * unit, yZero + (yFull - yZero) * evaluate(pts, u)); };
-    path.moveTo(at(uStart));
-    for (double u = uStart + step; u < uStop; u += step)
-        path.lineTo(at(u));
-    path.lineTo(at(uStop));
+    // A pixel a step along the slopes; level stretches are one straight line, which
+    // keeps the antialiased stroke free of seams.
+    const double step = 1.0 / unit;
+    QPainterPath path;
+    path.moveTo(at(pts.front().x()));
+    for (size_t i = 1; i < pts.size(); ++i) {
+        const double a = pts[i - 1].x(), b = std::min(pts[i].x(), uStop);
+        if (pts[i].y() != pts[i - 1].y()) {
+            const int n = std::max(2, int(std::ceil((b - a) / step)));
+            for (int k = 1; k < n; ++k)
+                path.lineTo(at(a + (b - a) * k / n));
+        }
+        path.lineTo(at(b));
+    }
+    if (uStop > pts.back().x())
+        path.lineTo(at(uStop));
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
     p.drawPath(path);
@@ -106,8 +115,8 @@ struct Label {
 const Label kAcuteLabels[] = {
     {Marker::HbvDna, 6.3, 0.93, Qt::AlignRight | Qt::AlignVCenter},
     {Marker::HBsAg, 9.3, 0.845, Qt::AlignHCenter | Qt::AlignVCenter},
-    {Marker::HBeAg, 3.4, 0.50, Qt::AlignRight | Qt::AlignVCenter, 8.5},
-    {Marker::AntiHBcIgM, 17.2, 0.92, Qt::AlignHCenter | Qt::AlignVCenter, 16},
+    {Marker::HBeAg, 15.0, 0.10, Qt::AlignRight | Qt::AlignVCenter, 16.2},
+    {Marker::AntiHBcIgM, 19.9, 0.635, Qt::AlignLeft | Qt::AlignVCenter, 18.4},
     {Marker::AntiHBcIgG, 100, 0.75, Qt::AlignRight | Qt::AlignBottom},
     {Marker::AntiHBe, 100, 0.52, Qt::AlignRight | Qt::AlignBottom},
     {Marker::AntiHBs, 100, 0.42, Qt::AlignRight | Qt::AlignTop},
@@ -124,7 +133,7 @@ AcuteSizes acuteSizes(const QRectF& area, const AcuteChartOptions& o)
     AcuteSizes z{};
     const bool full = o.framing == AcuteFraming::Full;
     z.s = full ? std::min(area.width() / 453, area.height() / 281) : std::min(area.width() / 400, area.height() / 240);
-    z.ts = std::max(z.s, 0.72) * o.textScale;
+    z.ts = std::max(z.s, 0.8) * o.textScale;
     z.ls = std::max(z.s, 0.6) * o.lineScale;
     z.border = std::max(2.0, 3.0 * z.s);
     z.edge = std::max(2.0, 3.0 * z.s);
@@ -429,7 +438,7 @@ namespace {
 
 // Weeks 0-36 as on the acute chart, a break, then the years. Course points give
 // the years part as 100 + share of its length (100 = its start, 101 = its end).
-constexpr double kCU36 = 9.0, kCUBreak = 9.6, kCUYears0 = 10.2, kCUYears1 = 14.0, kCULeft = -0.45, kCURight = 14.2;
+constexpr double kCU36 = 9.0, kCUBreak = 9.6, kCUYears0 = 10.2, kCUYears1 = 15.4, kCULeft = -0.45, kCURight = 15.6;
 
 double chronicU(double x)
 {
@@ -511,7 +520,7 @@ void drawChronicChart(QPainter& p, const QRectF& area, const ChronicChartOptions
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     const double s = std::min(area.width() / 498, area.height() / 353);
-    const double ts = std::max(s, 0.72) * o.textScale, ls = std::max(s, 0.6) * o.lineScale;
+    const double ts = std::max(s, 0.8) * o.textScale, ls = std::max(s, 0.6) * o.lineScale;
     const bool it = o.language == Language::Italian;
     const QColor ink = palette::kNavy;
 
@@ -591,12 +600,12 @@ void drawChronicChart(QPainter& p, const QRectF& area, const ChronicChartOptions
         p.drawText(QRectF(x - 20, plot.bottom() + tick, 40, wfm.height() * 1.2), Qt::AlignHCenter | Qt::AlignTop,
                    QString::number(w));
     }
-    const int yearTicks = 18;
+    const int yearTicks = 24;
     for (int i = 0; i <= yearTicks; ++i) {
         const double x = xOf(kCUYears0 + (kCUYears1 - kCUYears0) * i / yearTicks);
         p.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + tick * 0.8));
     }
-    drawBreak(p, QPointF(xOf(kCUBreak), plot.bottom()), 10 * ls, 3.5 * ls, o.panelColour, ink, std::max(1.0, 1.3 * ls));
+    drawBreak(p, QPointF(xOf(kCUBreak), plot.bottom()), 13 * ls, 4 * ls, o.panelColour, ink, std::max(1.0, 1.3 * ls));
     p.setFont(axisFont);
     p.setPen(ink);
     const double axisTop = plot.bottom() + tick + wfm.height() * 1.2;

@@ -56,7 +56,8 @@ void drawChronicThumbnail(QPainter& p, const QSize& size)
     o.labels = false;
     o.legend = true;
     o.frameWidth = 0;
-    o.textScale = 1.0;
+    o.textScale = 1.3;
+    o.lineScale = 1.3;
     figures::drawChronicChart(p, QRectF(side, top, size.width() - 2 * side, size.height() - top - captionH), o);
 
     QFont f(QStringLiteral("Liberation Sans"));

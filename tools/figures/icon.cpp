@@ -1,7 +1,8 @@
 #include "tools/figures/icon.h"
 
-#include <QPainter>
 #include <QtEndian>
+
+#include <algorithm>
 
 namespace figures {
 
@@ -75,12 +76,46 @@ QByteArray icoFile(const QImage& source)
 
 QImage iconImage(const QImage& chart)
 {
+    // Each icon pixel covers a box of the chart. A plain average would wash the
+    // thin curves out to pastel; a box that a curve crosses takes the curve's
+    // colour instead, so the curves stay coloured dots and the rest (frame, band,
+    // white plot, symptoms box) averages to its own tone.
+    const QImage src = chart.convertToFormat(QImage::Format_RGB32);
+    const int w = 32, h = 20;
     QImage icon(32, 32, QImage::Format_RGB32);
     icon.fill(Qt::white);
-    const QImage small = chart.convertToFormat(QImage::Format_RGB32)
-                             .scaled(32, 20, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QPainter p(&icon);
-    p.drawImage(0, 6, small);
+    for (int y = 0; y < h; ++y) {
+        const int y0 = y * src.height() / h, y1 = (y + 1) * src.height() / h;
+        for (int x = 0; x < w; ++x) {
+            const int x0 = x * src.width() / w, x1 = (x + 1) * src.width() / w;
+            long r = 0, g = 0, b = 0, n = 0;
+            QRgb vivid = 0;
+            int vividChroma = 0;
+            for (int sy = y0; sy < y1; ++sy) {
+                const QRgb* line = reinterpret_cast<const QRgb*>(src.constScanLine(sy));
+                for (int sx = x0; sx < x1; ++sx) {
+                    const QRgb c = line[sx];
+                    r += qRed(c);
+                    g += qGreen(c);
+                    b += qBlue(c);
+                    ++n;
+                    const int chroma = std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)});
+                    if (chroma > vividChroma) {
+                        vividChroma = chroma;
+                        vivid = c;
+                    }
+                }
+            }
+            const QRgb average = qRgb(int(r / n), int(g / n), int(b / n));
+            if (vividChroma > 90) {
+                // Mostly the curve's colour, a little of the box's, so crossings read as dots.
+                icon.setPixel(x, 6 + y, qRgb((qRed(vivid) * 3 + qRed(average)) / 4, (qGreen(vivid) * 3 + qGreen(average)) / 4,
+                                             (qBlue(vivid) * 3 + qBlue(average)) / 4));
+            } else {
+                icon.setPixel(x, 6 + y, average);
+            }
+        }
+    }
     return icon;
 }
 
