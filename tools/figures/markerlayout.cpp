@@ -21,6 +21,27 @@ constexpr double kSliverWidth = 4.0; // the visible part of the further box
 
 QColor orDefault(const QColor& c, const QColor& fallback) { return c.isValid() ? c : fallback; }
 
+// The largest whole pixel size, up to `start`, at which `text` fits the inside
+// of a note box; the same inset and wrapping as the note box uses.
+double fittingSize(QPainter& p, const QRectF& box, const QString& text, const draw::NoteStyle& style, double start)
+{
+    if (box.isEmpty() || text.isEmpty())
+        return start;
+    const double inset = style.borderWidth + style.padding;
+    const QRectF inside = box.adjusted(inset, inset * 0.8, -inset, -inset * 0.8);
+    p.save();
+    p.setPen(style.text);  // a painter without a pen measures no text
+    int px = int(start);
+    for (; px > 5; --px) {
+        p.setFont(draw::font(style.face, px));
+        const QRectF need = p.boundingRect(inside, style.align | Qt::TextWordWrap, text);
+        if (need.height() <= inside.height() + 0.01 && need.width() <= inside.width() + 0.01)
+            break;
+    }
+    p.restore();
+    return px;
+}
+
 }  // namespace
 
 MarkerLayoutGeometry markerLayoutGeometry(const QSize& size, const MarkerLayoutOptions& o)
@@ -115,6 +136,14 @@ MarkerLayoutGeometry drawMarkerLayout(QPainter& p, const QSize& size, const Mark
     note.maxPixelSize = o.notePixelSize;
     note.borderWidth = o.borderWidth;
     note.padding = 6.0;
+
+    if (o.sameNoteSize) {
+        double px = o.notePixelSize;
+        px = std::min(px, fittingSize(p, g.rightNote, o.rightNote, note, o.notePixelSize));
+        px = std::min(px, fittingSize(p, g.secondNote, o.secondNote, note, o.notePixelSize));
+        px = std::min(px, fittingSize(p, g.closingNote, o.closingNote, note, o.notePixelSize));
+        note.maxPixelSize = px;
+    }
 
     const QColor rightBorder = orDefault(o.rightNoteBorder, layoutpalette::kNoteBorder);
     if (!g.rightNote.isEmpty()) {

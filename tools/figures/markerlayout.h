@@ -65,6 +65,9 @@ struct MarkerLayoutOptions {
     QString secondNote;   // beside the wide panel; non-empty: the two-note variant
     QString closingNote;  // at the bottom; empty: none, the wide panel takes the room
     double notePixelSize = 13.0;
+    // All the picture's notes in one size: the largest, up to notePixelSize, at
+    // which every note fits its box. Off: each note is shrunk on its own.
+    bool sameNoteSize = true;
 
     // ---- borders; an invalid colour means the default
     QColor rightNoteBorder;    // default layoutpalette::kNoteBorder
