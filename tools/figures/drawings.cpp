@@ -572,7 +572,7 @@ void dimension(QPainter& p, QPointF a, QPointF b, const QString& text, qreal off
 {
     p.save();
     const QPointF dir = unitOf(b - a);
-    const QPointF side(dir.y(), -dir.x());  // to the left of a->b
+    const QPointF side(dir.y(), -dir.x());  // a quarter turn anticlockwise on the picture
     const QPointF a2 = a + side * offset, b2 = b + side * offset;
     const qreal tick = 4;
     p.setPen(QPen(c, 1.0, Qt::SolidLine, Qt::FlatCap));
@@ -742,11 +742,11 @@ VirionParts virion(QPainter& p, QPointF centre, qreal radius, const VirionOption
             p.drawPolygon(hollow);
             p.save();
             p.setTransform(planeTransform(centre, coreR, coreCut), true);
-            const QPointF pol = dnaRing(p, QPointF(0, 0), 0.44, colour::dna, o.polymerase, 0.045);
+            const QPointF pol = dnaRing(p, QPointF(0, 0), 0.5, colour::dna, o.polymerase, 0.06);
             const QTransform t = p.transform();
             p.restore();
             parts.polymerase = (planeTransform(centre, coreR, coreCut)).map(pol);
-            parts.dna = planeTransform(centre, coreR, coreCut).map(QPointF(-0.46, 0.0));
+            parts.dna = planeTransform(centre, coreR, coreCut).map(QPointF(0.0, -0.53));
             (void)t;
             parts.corePoint = mid + (poly[0] - mid) * 0.9;
         } else {
@@ -790,8 +790,8 @@ VirionParts virion(QPainter& p, QPointF centre, qreal radius, const VirionOption
         p.setPen(QPen(QColor(214, 120, 30), std::max(0.6, radius * 0.01)));
         p.setBrush(QColor(255, 240, 214));
         p.drawPolygon(hexIn);
-        const qreal ringR = coreR * 0.5;
-        parts.polymerase = dnaRing(p, centre, ringR, colour::dna, o.polymerase, std::max(1.2, radius * 0.028));
+        const qreal ringR = coreR * 0.52;
+        parts.polymerase = dnaRing(p, centre, ringR, colour::dna, o.polymerase, std::max(1.2, radius * 0.036));
         parts.dna = polar(centre, ringR, 200);
         parts.corePoint = polar(centre, coreR * 0.9, 330);
         parts.envelope = polar(centre, radius * 0.93, 225);
@@ -866,8 +866,8 @@ void filamentousParticle(QPainter& p, QPointF from, QPointF c1, QPointF c2, QPoi
                 const bool rim = z < 0.3;
                 if (front == rim)
                     continue;
-                if (i >= cutFrom && z > 0.35)
-                    continue;  // cut away with the front wall
+                if (i >= cutFrom && std::sin(phi) > -0.3 && std::sin(phi) < 0.85)
+                    continue;  // cut away with the upper front wall
                 const double lit = 0.15 + 0.85 * std::max(0.0, V3{0, -std::sin(phi) * 1.0, z}.unit().dot(kLight));
                 const QPointF at = pts[std::min(i, pts.size() - 1)] + nn * (r * std::sin(phi) * (1 + ks.radius / r * 0.45 * (1 - z)));
                 knob(p, at, ks.radius * (0.8 + 0.2 * z), lit);
@@ -905,38 +905,41 @@ void filamentousParticle(QPainter& p, QPointF from, QPointF c1, QPointF c2, QPoi
     }
     p.restore();
     if (cutOpen) {
-        // Inside the open part: the far wall in shadow, and the wall's cut edge.
-        QPainterPath open;
-        open.moveTo(pts[cutFrom]);
-        for (size_t i = cutFrom + 1; i < pts.size(); ++i)
-            open.lineTo(pts[i]);
-        QPainterPathStroker inner;
-        inner.setCapStyle(Qt::FlatCap);
-        inner.setJoinStyle(Qt::RoundJoin);
-        inner.setWidth(width * 0.78);
-        QPainterPath hollow = inner.createStroke(open);
+        // The upper front wall is cut away along the open part: inside, the far
+        // wall in shadow; below it the lip of the remaining wall, its cut face lit.
+        const qreal up = width * 0.40, lip = width * 0.10;
+        QPolygonF hollow;
+        QPolygonF lipLine, topLine;
+        for (size_t i = cutFrom; i < pts.size(); ++i) {
+            hollow << pts[i] + normalAt(i) * up;
+            topLine << pts[i] + normalAt(i) * up;
+        }
+        for (size_t i = pts.size(); i-- > cutFrom;) {
+            hollow << pts[i] - normalAt(i) * lip;
+            lipLine.prepend(pts[i] - normalAt(i) * lip);
+        }
+        QLinearGradient inside(pts[cutFrom] + normalAt(cutFrom) * up, pts[cutFrom] - normalAt(cutFrom) * lip);
+        inside.setColorAt(0, QColor(52, 16, 66));
+        inside.setColorAt(1, QColor(122, 66, 142));
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(82, 34, 100));
-        p.drawPath(hollow);
-        inner.setWidth(width * 0.5);
-        p.setBrush(QColor(104, 50, 124));
-        p.drawPath(inner.createStroke(open).translated(0, width * 0.08));
-        // Where the cut begins: the wall's half-ring edge.
-        const QPointF tt = tangentAt(cutFrom);
-        const double ang = std::atan2(tt.y(), tt.x()) * 180 / kPi;
-        p.save();
-        p.translate(pts[cutFrom]);
-        p.rotate(ang);
+        p.setBrush(inside);
+        p.drawPolygon(hollow);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(colour::envelopeCut, std::max(1.0, width * 0.1), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(lipLine);
+        p.setPen(QPen(mix(colour::envelopeCut, colour::envelope, 0.3), std::max(0.7, width * 0.06), Qt::SolidLine,
+                      Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(topLine);
+        // Where the cut begins, the wall's edge curves down to the lip.
+        p.setPen(QPen(colour::envelopeCut, std::max(1.0, width * 0.08), Qt::SolidLine, Qt::RoundCap));
+        const QPointF t0 = tangentAt(cutFrom);
+        QPainterPath start;
+        start.moveTo(topLine.first());
+        start.quadTo(pts[cutFrom] - t0 * (width * 0.12), lipLine.first());
+        p.drawPath(start);
+        p.setPen(QPen(colour::envelopeCut, std::max(0.5, width * 0.03)));
         p.setPen(QPen(QColor(90, 40, 110), std::max(0.5, width * 0.03)));
         p.setBrush(colour::envelopeCut);
-        QPainterPath rimPath;
-        rimPath.addEllipse(QRectF(-width * 0.16, -width * 0.5, width * 0.32, width));
-        QPainterPath rimIn;
-        rimIn.addEllipse(QRectF(-width * 0.12, -width * 0.39, width * 0.24, width * 0.78));
-        QPainterPath half;
-        half.addRect(QRectF(-width, -width, width, 2 * width));
-        p.drawPath(rimPath.subtracted(rimIn).intersected(half));
-        p.restore();
         // The open end: the whole ring of the wall.
         const QPointF te = tangentAt(pts.size() - 1);
         p.save();
@@ -1295,7 +1298,7 @@ QPointF dnaRing(QPainter& p, QPointF centre, qreal radius, const QColor& c, bool
     QPointF result = polar(centre, radius, 200);
     if (polymerase) {
         const QPointF at = polar(centre, radius, from + span + stepDeg * 0.3);
-        const qreal pr = std::max(strand * 2.0, radius * 0.2);
+        const qreal pr = std::max(strand * 2.2, radius * 0.22);
         QRadialGradient g(at + QPointF(-pr * 0.3, -pr * 0.3), pr * 1.3);
         g.setColorAt(0, QColor(170, 235, 150));
         g.setColorAt(1, colour::polymerase.darker(120));

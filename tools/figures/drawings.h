@@ -84,8 +84,10 @@ struct LabelStyle {
 QRectF label(QPainter& p, const QString& text, QPointF anchor, int align, QPointF target,
              const LabelStyle& style = {});
 
-// A dimension bracket from `a` to `b` (a line with end ticks, set `offset`
-// pixels to the left of the direction a->b), with its text beside it.
+// A dimension bracket from `a` to `b`: a line with end ticks, set `offset`
+// pixels to the side of a->b that lies a quarter turn anticlockwise on the
+// picture (top-to-bottom puts it to the right, left-to-right above), with the
+// text beyond it on that side.
 void dimension(QPainter& p, QPointF a, QPointF b, const QString& text, qreal offset = 6.0,
                const QFont& font = figures::draw::font(Face::Sans, 10), const QColor& c = colour::label);
 
