@@ -1,6 +1,7 @@
 #include "tools/figures/drawings.h"
 
 #include <QFontMetricsF>
+#include <QtGlobal>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPathStroker>
@@ -449,30 +450,32 @@ QPointF unitOf(QPointF v)
     return l > 0 ? v / l : QPointF(1, 0);
 }
 
-// The blue coil of the HBV DNA: a looped line (a trochoid) bent along an arc.
+// The blue coil of the HBV DNA: a helix seen from the side, bent along a
+// shallow arc; the turns behind are drawn darker and thinner than those in front.
 void dnaCoil(QPainter& p, const QRectF& area, const QColor& c)
 {
-    const int loops = std::max(3, int(area.width() / std::max(4.0, area.height() * 0.7)));
-    const double r = area.width() / (2 * kPi * loops + 2.6);  // advance per radian
-    const double d = area.height() * 0.38;                    // loop size
-    QPainterPath path;
-    const int steps = loops * 40;
-    for (int i = 0; i <= steps; ++i) {
-        const double t = 2 * kPi * loops * i / steps;
-        const double x = area.left() + d * 0.4 + r * t - d * 0.55 * std::sin(t);
+    const int turns = std::max(3, int(area.width() / std::max(5.0, area.height() * 0.55)));
+    const double amp = area.height() * 0.42;                       // the coil's half height
+    const double lean = std::min(area.width() / turns * 0.32, amp);  // how far a turn leans
+    const qreal w = std::clamp(area.height() * 0.1, 1.0, 2.6);
+    const int steps = turns * 36;
+    auto point = [&](int i) {
+        const double t = 2 * kPi * turns * i / steps;
+        const double x = area.left() + lean + (area.width() - 2 * lean) * i / steps + lean * std::sin(t);
         const double bow = std::sin(kPi * (x - area.left()) / area.width()) * area.height() * 0.12;
-        const double y = area.center().y() - d * std::cos(t) - bow;
-        if (i == 0)
-            path.moveTo(x, y);
-        else
-            path.lineTo(x, y);
-    }
+        return QPointF(x, area.center().y() - amp * std::cos(t) - bow);
+    };
     p.setBrush(Qt::NoBrush);
-    const qreal w = std::clamp(area.height() * 0.09, 1.0, 2.4);
-    p.setPen(QPen(c.darker(140), w + 0.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(path);
-    p.setPen(QPen(c.lighter(115), w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(path);
+    for (bool front : {false, true}) {
+        for (int i = 0; i < steps; ++i) {
+            const double t = 2 * kPi * turns * (i + 0.5) / steps;
+            if ((std::cos(t - kPi / 2) > 0) != front)  // sin(t) > 0: the near side
+                continue;
+            const QColor col = front ? c.lighter(120) : c.darker(150);
+            p.setPen(QPen(col, front ? w : w * 0.7, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(point(i), point(i + 1));
+        }
+    }
 }
 
 }  // namespace
@@ -506,6 +509,9 @@ qreal fittedText(QPainter& p, const QRectF& rect, const QString& text, QFont f, 
     }
     f.setPixelSize(px);
     p.setFont(f);
+    if (px < minPixelSize)  // tell whoever reruns the drawings that a box is too small
+        qWarning("text set at %d px to fit %.0fx%.0f: \"%s...\"", px, rect.width(), rect.height(),
+                 qPrintable(text.left(40)));
     p.setPen(c);
     p.setClipRect(rect, Qt::IntersectClip);
     p.drawText(rect, wrapFlags, text);
@@ -721,7 +727,17 @@ VirionParts virion(QPainter& p, QPointF centre, qreal radius, const VirionOption
                                               o.innerLayer ? kLiningInner : kWallInner, QColor(96, 44, 112));
         const Cut coreCut{cut.n, cut.d / kCoreShare};
         paintCore(p, centre, coreR, &coreCut, &opening, through);
-        parts.envelope = polar(centre, radius * 0.97, 225);
+        // Point at the envelope where its cut wall shows, on the left of the opening.
+        {
+            const QPainterPath rim = planeCircle(centre, radius, cut, std::sqrt(1 - cut.d * cut.d));
+            const QPainterPath in = planeCircle(
+                centre, radius, cut, std::sqrt(kWallInner * kWallInner - cut.d * cut.d));
+            int best = 0;
+            for (int i = 0; i < rim.elementCount(); ++i)
+                if (rim.elementAt(i).x < rim.elementAt(best).x)
+                    best = i;
+            parts.envelope = (QPointF(rim.elementAt(best)) + QPointF(in.elementAt(best))) / 2;
+        }
         if (through) {
             // The core's own section, with the DNA ring lying in it.
             const std::vector<V3> sec = coreSection(coreCut);
@@ -1227,11 +1243,14 @@ CellParts macrophage(QPainter& p, QPointF centre, qreal radius, qreal presentAt)
     p.drawPath(body);
     // A kidney-shaped nucleus.
     const QPointF nc = centre + QPointF(-radius * 0.18, radius * 0.1);
-    QPainterPath kidney;
-    kidney.addEllipse(nc, radius * 0.34, radius * 0.26);
-    QPainterPath notch;
-    notch.addEllipse(nc + QPointF(radius * 0.32, -radius * 0.04), radius * 0.14, radius * 0.12);
-    kidney = kidney.subtracted(notch);
+    std::vector<QPointF> bean;
+    for (int i = 0; i < 24; ++i) {
+        const double a = 2 * kPi * i / 24;
+        const double dent = std::remainder(a - 0.2, 2 * kPi);
+        const double k = 1 - 0.32 * std::exp(-dent * dent / 0.25);  // the hilum on the right
+        bean.push_back(nc + QPointF(std::cos(a) * radius * 0.36 * k, -std::sin(a) * radius * 0.27 * k));
+    }
+    const QPainterPath kidney = smoothClosed(bean);
     QRadialGradient ng(nc + QPointF(-radius * 0.1, -radius * 0.1), radius * 0.4);
     ng.setColorAt(0, QColor(200, 120, 170));
     ng.setColorAt(1, QColor(140, 50, 110));

@@ -93,7 +93,7 @@ void virionPlate(QPainter& p, qreal scale, bool withNote)
     if (withNote) {
         NoteStyle ns;
         ns.maxPixelSize = 13.5;
-        noteBox(p, QRectF(8, kPlateViews + 4, kPlateWidth - 16, 434 - kPlateViews - 10),
+        noteBox(p, QRectF(8, kPlateViews, kPlateWidth - 16, 434 - kPlateViews - 5),
                 QStringLiteral("Il virione intatto dell'epatite B è una sfera di circa 42 nm di diametro. "
                                "È formato da un involucro esterno (envelope) e da un core interno icosaedrico "
                                "di 28 nm, il nucleocapside. Il core contiene una singola molecola di DNA "
@@ -217,7 +217,8 @@ void hbeAgFigure2(QPainter& p, const QSize& size)
           QPointF(cell.nucleus.left() + cell.nucleus.width() * 0.25, cell.nucleus.bottom() - 8), ls);
     label(p, QStringLiteral("HBV DNA"), QPointF(120, 236), Qt::AlignLeft | Qt::AlignVCenter,
           cell.dna + QPointF(-4, 8), ls);
-    label(p, QStringLiteral("HBe Ag"), QPointF(188, 226), Qt::AlignHCenter | Qt::AlignVCenter, beads[4], ls);
+    label(p, QStringLiteral("HBe Ag"), QPointF(edge + 62, 170), Qt::AlignLeft | Qt::AlignVCenter,
+          beads[9] + QPointF(5, 2), ls);
     label(p, QStringLiteral("circulation"), QPointF(edge + 50, 36), Qt::AlignHCenter | Qt::AlignTop,
           QPointF(edge + 50, 36), ls);
 
