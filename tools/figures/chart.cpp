@@ -394,7 +394,7 @@ void drawAcuteChart(QPainter& p, const QRectF& area, const AcuteChartOptions& o)
                    QPen(markerColour(*o.emphasised), thickW, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 
     // Names beside the curves.
-    if (o.labels && !o.emphasised) {
+    if (o.labels) {
         p.setFont(z.label);
         const QFontMetricsF lfm(z.label);
         for (const Label& lb : kAcuteLabels) {

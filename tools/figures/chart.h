@@ -63,7 +63,8 @@ struct AcuteChartOptions {
     QColor bandColour = palette::kDarkGrey;      // title band (e.g. black on the anti-HBe page)
     std::optional<Marker> emphasised;            // thick in its colour; the others thin and faded
     Fade fade = Fade::Tint;
-    bool labels = true;                          // marker names beside the curves
+    bool labels = true;                          // marker names beside the curves (off wherever
+                                                 // a curve is emphasised)
     Language axisLanguage = Language::Italian;   // the week axis title ("Titre" is always English)
     bool weekAxisTitle = true;                   // the axis title under the week labels
     bool symptoms = true;                        // the "Symptoms" box over weeks ~20-30

@@ -86,7 +86,7 @@ void drawChronicFig2(QPainter& p, const QSize& size)
 }  // namespace
 
 QUORVELA_FIGURE_DRAWER(pictures::kAvvioChart, drawMainChart);
-QUORVELA_FIGURE_DRAWER(pictures::kIconImage2, [](QPainter& p, const QSize& s) { drawThumbnail(p, s, Marker::HBsAg, Fade::Tint, true, 5); });
+QUORVELA_FIGURE_DRAWER(pictures::kIconImage2, [](QPainter& p, const QSize& s) { drawThumbnail(p, s, Marker::HBsAg, Fade::Tint, true, 6); });
 QUORVELA_FIGURE_DRAWER(pictures::kIconImage3, [](QPainter& p, const QSize& s) { drawThumbnail(p, s, Marker::HBeAg, Fade::Tint, true); });
 QUORVELA_FIGURE_DRAWER(pictures::kIconImage4, [](QPainter& p, const QSize& s) { drawThumbnail(p, s, Marker::AntiHBcIgM, Fade::Grey, false); });
 QUORVELA_FIGURE_DRAWER(pictures::kIconImage5, [](QPainter& p, const QSize& s) { drawThumbnail(p, s, Marker::AntiHBcIgG, Fade::Tint, false); });
