@@ -20,7 +20,8 @@ using namespace figures;
 namespace d = figures::draw;
 
 // ---------------------------------------------------------------- notes
-// A no-break space (U+00A0) keeps a marker's name on one line.
+// A no-break space (U+00A0) and a word joiner after a hyphen (U+2060) keep
+// a marker's name on one line.
 const QString kHBeAgSide = QStringLiteral(
     "L\u2019HBe\u00a0Ag compare di solito entro poche settimane dopo l\u2019HBs\u00a0Ag "
     "e di solito scompare poco prima dell\u2019HBs\u00a0Ag.\n"
@@ -31,30 +32,30 @@ const QString kHBeAgClosing = QStringLiteral(
     "virione intatto. HBe\u00a0Ag e HBc\u00a0Ag sono prodotti dalla stessa regione del DNA.");
 
 const QString kAntiHBeFirst = QStringLiteral(
-    "La comparsa degli anti-HBe, gli anticorpi diretti contro l\u2019HBe\u00a0Ag, coincide in "
+    "La comparsa degli anti-\u2060HBe, gli anticorpi diretti contro l\u2019HBe\u00a0Ag, coincide in "
     "genere con la caduta dell\u2019HBe\u00a0Ag e indica una risposta immunitaria favorevole.\n"
-    "In alcuni pazienti gli anti-HBe si trovano solo alcune settimane dopo la scomparsa "
+    "In alcuni pazienti gli anti-\u2060HBe si trovano solo alcune settimane dopo la scomparsa "
     "dell\u2019HBe\u00a0Ag dal sangue.");
 const QString kAntiHBeSecond = QStringLiteral(
-    "Gli anti-HBe persistono ma, a differenza degli anti-HBs, non hanno un ruolo diretto noto "
+    "Gli anti-\u2060HBe persistono ma, a differenza degli anti-\u2060HBs, non hanno un ruolo diretto noto "
     "nella neutralizzazione dei virioni o nella prevenzione dell\u2019infezione da HBV.");
 
 const QString kAntiHBsSide = QStringLiteral(
-    "La comparsa degli anti-HBs segue la caduta dell\u2019HBs\u00a0Ag e indica la guarigione "
+    "La comparsa degli anti-\u2060HBs segue la caduta dell\u2019HBs\u00a0Ag e indica la guarigione "
     "dall\u2019infezione acuta.\n"
     "Col tempo la vigorosa risposta delle cellule\u00a0T elimina dal circolo la maggior parte "
-    "dei virioni intatti e delle particelle subvirali, e gli anti-HBs liberi, non legati, "
+    "dei virioni intatti e delle particelle subvirali, e gli anti-\u2060HBs liberi, non legati, "
     "diventano rilevabili a titoli elevati.");
 const QString kAntiHBsClosing = QStringLiteral(
-    "Gli anti-HBs si legano all\u2019HBs\u00a0Ag sulla superficie dei virioni intatti e delle "
+    "Gli anti-\u2060HBs si legano all\u2019HBs\u00a0Ag sulla superficie dei virioni intatti e delle "
     "particelle lipoproteiche subvirali, sfere e filamenti. All\u2019inizio dell\u2019infezione "
-    "gli anti-HBs sono legati e quindi non si possono rilevare nel sangue.");
+    "gli anti-\u2060HBs sono legati e quindi non si possono rilevare nel sangue.");
 
 const QString kDnaClosing = QStringLiteral(
     "L\u2019HBV\u00a0DNA si trova nel virione intatto ma non nelle particelle sferiche o "
     "filamentose, che sono costituite solo da HBs\u00a0Ag. Entro 30 giorni da un\u2019infezione "
     "acuta l\u2019HBV\u00a0DNA diventa rilevabile e raggiunge il picco a circa 6 settimane. "
-    "Anche dopo la scomparsa dell\u2019HBs\u00a0Ag e la comparsa degli anti-HBs, molti pazienti "
+    "Anche dopo la scomparsa dell\u2019HBs\u00a0Ag e la comparsa degli anti-\u2060HBs, molti pazienti "
     "conservano tracce di HBV\u00a0DNA per anni.");
 
 // ---------------------------------------------------------------- helpers
@@ -291,7 +292,7 @@ void antiHBePanel(QPainter& p, const QRectF& r)
 
     // Scattered Ys, spread by rejection so none touches another; a fixed seed
     // gives the same picture on every run.
-    const QRectF field = r.adjusted(r.width() * 0.29, r.height() * 0.06, -r.width() * 0.03, -r.height() * 0.06);
+    const QRectF field = r.adjusted(r.width() * 0.28, r.height() * 0.02, -r.width() * 0.01, -r.height() * 0.02);
     const qreal h = std::clamp(r.height() * 0.17, 18.0, 30.0);
     unsigned s = 2024;
     auto rnd = [&s]() {
@@ -299,11 +300,12 @@ void antiHBePanel(QPainter& p, const QRectF& r)
         return ((s >> 16) & 0x7fff) / 32767.0;
     };
     std::vector<QPointF> centres;
-    for (int tries = 0; tries < 4000 && centres.size() < 26; ++tries) {
-        const QPointF c(field.left() + h * 0.5 + rnd() * (field.width() - h),
-                        field.top() + h * 0.55 + rnd() * (field.height() - h * 1.1));
+    for (int tries = 0; tries < 20000 && centres.size() < 30; ++tries) {
+        // A turned Y reaches about 0.65 of its height from its middle.
+        const QPointF c(field.left() + h * 0.65 + rnd() * (field.width() - h * 1.3),
+                        field.top() + h * 0.65 + rnd() * (field.height() - h * 1.3));
         const bool clear = std::none_of(centres.begin(), centres.end(),
-                                        [&](const QPointF& o) { return QLineF(o, c).length() < h * 1.18; });
+                                        [&](const QPointF& o) { return QLineF(o, c).length() < h * 1.2; });
         if (clear)
             centres.push_back(c);
     }
@@ -321,7 +323,7 @@ void antiHBePanel(QPainter& p, const QRectF& r)
 void antiHBsPanel(QPainter& p, const QRectF& r)
 {
     const QColor gold = markerColour(Marker::AntiHBs);
-    const qreal ls = std::clamp(r.height() * 0.068, 9.5, 11.5);
+    const qreal ls = std::clamp(r.height() * 0.08, 10.5, 11.5);
     const d::LabelStyle lab = labelStyle(ls);
     const QRectF legend(r.left(), r.top(), r.width() * 0.19, r.height());
     antibodySymbol(p, legend, QStringLiteral("anti-HBs"), gold);
@@ -412,6 +414,10 @@ void drawHBeAgFigure1(QPainter& p, const QSize& size)
     o.emphasised = Marker::HBeAg;
     o.rightNote = kHBeAgSide;
     o.closingNote = kHBeAgClosing;
+    // The notes are short: the chart and the drawing take the room they leave.
+    o.chartWidthShare = 0.65;
+    o.chartHeightShare = 0.48;
+    o.closingHeightShare = 0.14;
     o.panel = hbeAgPanel;
     drawMarkerLayout(p, size, o);
 }
