@@ -110,9 +110,11 @@ static void setForeground(QWidget* widget, VbColour fore)
 {
     QPalette pal = widget->palette();
     const QColor c = colour(fore == kNoColour ? kButtonText : fore);
-    pal.setColor(QPalette::WindowText, c);
-    pal.setColor(QPalette::ButtonText, c);
-    pal.setColor(QPalette::Text, c);
+    // Not the disabled group: a disabled control, and a disabled button inside a
+    // frame (it inherits the frame's colours), keeps the toolkit's greyed text.
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            pal.setColor(group, role, c);
     widget->setPalette(pal);
 }
 
