@@ -52,11 +52,11 @@ const QString kAntiHBsClosing = QStringLiteral(
     "gli anti-\u2060HBs sono legati e quindi non si possono rilevare nel sangue.");
 
 const QString kDnaClosing = QStringLiteral(
-    "L\u2019HBV\u00a0DNA si trova nel virione intatto ma non nelle particelle sferiche o "
-    "filamentose, che sono costituite solo da HBs\u00a0Ag. Entro 30 giorni da un\u2019infezione "
-    "acuta l\u2019HBV\u00a0DNA diventa rilevabile e raggiunge il picco a circa 6 settimane. "
-    "Anche dopo la scomparsa dell\u2019HBs\u00a0Ag e la comparsa degli anti-\u2060HBs, molti pazienti "
-    "conservano tracce di HBV\u00a0DNA per anni.");
+    "L\u2019HBV\u00a0DNA si trova nel virione intatto, non nelle particelle sferiche o "
+    "filamentose, fatte solo di HBs\u00a0Ag. Diventa rilevabile entro 30 giorni da "
+    "un\u2019infezione acuta, con il picco a circa 6 settimane. Anche dopo la scomparsa "
+    "dell\u2019HBs\u00a0Ag e la comparsa degli anti-\u2060HBs, molti pazienti conservano "
+    "tracce di HBV\u00a0DNA per anni.");
 
 // ---------------------------------------------------------------- helpers
 // A point of the panel given as fractions of its width and height.
@@ -454,8 +454,8 @@ void drawDnaFigure1(QPainter& p, const QSize& size)
     o.emphasised = Marker::HbvDna;
     o.closingNote = kDnaClosing;
     // The chart spans the panel, so it can give up some height to the note.
-    o.chartHeightShare = 0.44;
-    o.closingHeightShare = 0.19;
+    o.chartHeightShare = 0.43;
+    o.closingHeightShare = 0.21;
     o.panel = dnaPanel;
     drawMarkerLayout(p, size, o);
 }
