@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -130,7 +131,7 @@ d::LabelStyle labelStyle(qreal size)
 }
 
 // A further leader line from a label already drawn, for a label that names
-// two things.
+// several things.
 void leader(QPainter& p, const QRectF& text, QPointF target, const d::LabelStyle& style)
 {
     QPointF from;  // the text's side that faces the target, as label() chooses it
@@ -211,7 +212,7 @@ void hbeAgPanel(QPainter& p, const QRectF& r)
         for (int i = 0; i < 20; ++i) {
             bool ok = true;
             for (int k = 0; k < 8 && ok; ++k) {
-                const qreal a = k * M_PI / 4;
+                const qreal a = k * std::numbers::pi / 4;
                 ok = cell.outline.contains(q + QPointF(std::cos(a), std::sin(a)) * margin);
             }
             if (ok)
