@@ -155,6 +155,8 @@ void TstIconography::indexDesign()
         QVERIFY(fixedBorder(index));
         QVERIFY(titleBarAsDesigned(index));
         QCOMPARE(index->windowModality(), Qt::ApplicationModal);
+        QVERIFY(!index->windowIcon().isNull());  // the program icon, as on the main window
+        QCOMPARE(index->windowIcon().pixmap(32).toImage(), main.windowIcon().pixmap(32).toImage());
         QVERIFY(centredOn(index->geometry(), main.geometry().center()));
         QCOMPARE(index->palette().color(QPalette::Window), forms::colour(forms::kInactiveBorder));
         QCOMPARE(QApplication::focusWidget(), index->cmdHBsAg);
