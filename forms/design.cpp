@@ -4,6 +4,8 @@
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QApplication>
+#include <QImageReader>
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
@@ -178,9 +180,10 @@ QWidget* build(const Control& row, QWidget* container)
     case Kind::Picture:
     case Kind::StretchedPicture: {
         auto* p = new QLabel(container);
+        const bool stretched = row.kind == Kind::StretchedPicture;
         if (row.picture)
-            p->setPixmap(QPixmap(QString::fromLatin1(row.picture)));
-        p->setScaledContents(row.kind == Kind::StretchedPicture);
+            p->setPixmap(picture(row.picture, stretched ? size(row.width, row.height) : QSize()));
+        p->setScaledContents(stretched);
         p->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         p->setFocusPolicy(Qt::NoFocus);
         w = p;
@@ -195,6 +198,25 @@ QWidget* build(const Control& row, QWidget* container)
             setForeground(w, row.fore);
     }
     return w;
+}
+
+QPixmap picture(const char* path, QSize fill)
+{
+    // Read afresh, not through QPixmapCache: a picture lives and dies with its window.
+    QImageReader reader(QString::fromLatin1(path));
+    reader.setQuality(100);
+    const qreal dpr = qApp ? qApp->devicePixelRatio() : 1.0;
+    const QSize target = fill * dpr;
+    // A stretched picture is decoded straight to its control's size, once,
+    // instead of decoded whole and scaled again at every paint.
+    if (fill.isValid() && reader.size() != target)
+        reader.setScaledSize(target);
+    QImage image = reader.read();
+    if (image.isNull())
+        return {};
+    if (fill.isValid())
+        image.setDevicePixelRatio(dpr);
+    return QPixmap::fromImage(std::move(image));
 }
 
 void buildAll(std::span<const Control> rows, QWidget* window)

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 
@@ -72,6 +73,10 @@ struct Control {
 // which stacks them as listed.
 QWidget* build(const Control& row, QWidget* container);
 void buildAll(std::span<const Control> rows, QWidget* window);
+
+// A picture from the resources: at its own size, or filling `fill` pixels
+// (stretched to it, proportions not kept).
+QPixmap picture(const char* path, QSize fill = {});
 
 // Window-level properties that every window shares.
 void setClientSize(QWidget* window, int width, int height, bool fixed);

@@ -16,7 +16,7 @@ FigurePage::FigurePage(const PageDesign& design, QWidget* owner) : ModalWindow(o
     forms::setClientSize(this, design.width, design.height, !design.sizable);
     forms::setBackground(this, forms::kNoColour);
     if (design.background)
-        m_background = QPixmap(QString::fromLatin1(design.background));
+        m_background = forms::picture(design.background);
     forms::buildAll(design.controls, this);
 
     Command4 = findChild<QPushButton*>(QStringLiteral("Command4"));
