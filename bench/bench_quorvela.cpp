@@ -168,6 +168,9 @@ int peak(const char* what)
         QWidget w;
         w.setFixedSize(644, 500);
         showUntilPainted(w);
+    } else if (std::strcmp(what, "main") == 0) {
+        FrmAvvio main;
+        showUntilPainted(main);
     } else {
         FrmAvvio main;
         showUntilPainted(main);

@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QPalette>
+#include <QResource>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStyleOptionButton>
@@ -75,8 +76,15 @@ void installFonts()
     static std::once_flag once;
     std::call_once(once, [] {
         for (const char* file : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf",
-                                 ":/fonts/LiberationSerif-Regular.ttf", ":/fonts/LiberationSerif-Bold.ttf"})
-            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+                                 ":/fonts/LiberationSerif-Regular.ttf", ":/fonts/LiberationSerif-Bold.ttf"}) {
+            const QResource font(QString::fromLatin1(file));
+            // Stored uncompressed: the font engine reads it in place, without a copy.
+            const QByteArray data =
+                font.compressionAlgorithm() == QResource::NoCompression
+                    ? QByteArray::fromRawData(reinterpret_cast<const char*>(font.data()), qsizetype(font.size()))
+                    : font.uncompressedData();
+            QFontDatabase::addApplicationFontFromData(data);
+        }
         // Metric-close stand-ins for the faces the designs name: the usual free
         // fallback is wider and would cut captions in these fixed-size controls.
         const QString sans = QStringLiteral("Liberation Sans");
