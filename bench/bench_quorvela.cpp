@@ -135,14 +135,20 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                m_ms[r.benchmark_name()] = r.GetAdjustedRealTime() *
-                                           (r.time_unit == benchmark::kMillisecond ? 1.0 : 1e-6);
+        for (const Run& r : runs) {
+            const double ms = r.GetAdjustedRealTime() * (r.time_unit == benchmark::kMillisecond ? 1.0 : 1e-6);
+            // With repetitions the median speaks for the benchmark.
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+                m_median[r.run_name.str()] = ms;
+            else if (r.run_type == Run::RT_Iteration && r.iterations > 0)
+                m_ms[r.run_name.str()] = ms;
+        }
     }
     void Finalize() override
     {
         ConsoleReporter::Finalize();
+        for (const auto& [name, ms] : m_median)
+            m_ms[name] = ms;
         const auto floor = m_ms.find("floor_bare_window");
         if (floor == m_ms.end() || floor->second <= 0)
             return;
@@ -152,7 +158,7 @@ public:
     }
 
 private:
-    std::map<std::string, double> m_ms;
+    std::map<std::string, double> m_ms, m_median;
 };
 
 long peakKiB()
