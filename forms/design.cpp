@@ -95,13 +95,13 @@ void installFonts()
     });
 }
 
-QFont font(const FontSpec& spec)
+QFont font(const FontSpec& wanted)
 {
     installFonts();
-    QFont f(QString::fromLatin1(spec.face ? spec.face : kDialogFont.face));
-    const double points = spec.face ? spec.points : kDialogFont.points;
+    QFont f(QString::fromLatin1(wanted.face ? wanted.face : kDialogFont.face));
+    const double points = wanted.face ? wanted.points : kDialogFont.points;
     f.setPixelSize(int(std::lround(points * 96.0 / 72.0)));
-    f.setBold(spec.face ? spec.bold : kDialogFont.bold);
+    f.setBold(wanted.face ? wanted.bold : kDialogFont.bold);
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;
 }

@@ -41,7 +41,7 @@ struct FontSpec {
 };
 // Pixel size from points at 96 dots an inch, the resolution the designs assume,
 // so text keeps its place in the fixed-size controls on any screen.
-QFont font(const FontSpec& spec);
+QFont font(const FontSpec& wanted);
 // The platform's default dialog font, for controls that name none.
 inline constexpr FontSpec kDialogFont{"MS Sans Serif", 8.25, false};
 
