@@ -15,6 +15,8 @@
 #include <QScreen>
 #include <QtTest>
 
+#include "modal.h"
+
 #include <functional>
 #include <map>
 
@@ -42,34 +44,7 @@ private slots:
 
 namespace {
 
-// Runs `press`, whose handler opens a modal window and waits in it, and runs
-// `check` on that window while it is open. The window is closed afterwards
-// whatever the check did, so a failed check cannot leave the test waiting.
-void whileOpen(const std::function<void()>& press, const std::function<void(QWidget*)>& check)
-{
-    QWidget* below = QApplication::activeModalWidget();
-    bool opened = false;
-    QTimer poll;  // destroyed on return: nothing fires after a press that opened nothing
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || w == below)
-            return;
-        poll.stop();
-        opened = true;
-        QPointer<QWidget> window(w);
-        const auto closeIt = qScopeGuard([&] {
-            if (window && window->isVisible())
-                window->close();
-        });
-        // Not qWaitForWindowActive: a window counts as active there while its owner is.
-        QTRY_COMPARE(QApplication::activeWindow(), w);
-        check(w);
-    });
-    poll.start();
-    press();
-    QVERIFY2(opened, "no modal window opened");
-}
+using testing::whileOpen;
 
 void click(QWidget* button)
 {

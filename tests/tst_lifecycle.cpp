@@ -10,6 +10,8 @@
 #include <QScopeGuard>
 #include <QtTest>
 
+#include "modal.h"
+
 #include <functional>
 #include <map>
 
@@ -37,31 +39,10 @@ std::size_t heapInUse()
 #endif
 }
 
-// Runs `press`, whose handler opens a modal window and waits in it, and runs
-// `inside` on that window. The window is closed afterwards whatever `inside`
-// did, so a failed check cannot leave the test waiting.
+// No wait for activation: this test measures objects, and waits would only slow it.
 void whileOpen(const std::function<void()>& press, const std::function<void(QWidget*)>& inside)
 {
-    QWidget* below = QApplication::activeModalWidget();
-    bool opened = false;
-    QTimer poll;
-    poll.setInterval(0);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || w == below)
-            return;
-        poll.stop();
-        opened = true;
-        QPointer<QWidget> window(w);
-        const auto closeIt = qScopeGuard([&] {
-            if (window && window->isVisible())
-                window->close();
-        });
-        inside(w);
-    });
-    poll.start();
-    press();
-    QVERIFY2(opened, "no modal window opened");
+    testing::whileOpen(press, inside, testing::Activation::DontWait);
 }
 
 // Closes a window as the user does: its own close button, or the title bar's close box.
