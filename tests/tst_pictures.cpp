@@ -9,10 +9,12 @@
 #include <QIcon>
 #include <QImage>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
 
+#include <cstring>
 #include <optional>
 
 using figures::Marker;
@@ -93,6 +95,8 @@ private slots:
     void initTestCase();
     void resourceFigure_data();
     void resourceFigure();
+    void clippedEdgesHoldOnlyBorder_data();
+    void clippedEdgesHoldOnlyBorder();
     void programIconFile();
     void icoWriterRoundTrip();
     void drawingProgramWritesEveryPicture_data() { resourceFigure_data(); }
@@ -129,9 +133,7 @@ void TestPictures::resourceFigure()
     QFETCH(int, index);
     const pictures::Picture& pic = pictures::kAllFigures[index];
     QFile file(QString::fromLatin1(pic.path));
-    if (!file.exists())
-        QSKIP("not drawn yet");
-    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY2(file.open(QIODevice::ReadOnly), "missing picture");
     const std::optional<JpegForm> form = readJpegForm(file.readAll());
     QVERIFY2(form, "not a JPEG with a frame header");
     QVERIFY2(form->jfif, "no JFIF APP0 segment after SOI");
@@ -143,6 +145,40 @@ void TestPictures::resourceFigure()
     const QImage img(QString::fromLatin1(pic.path));
     QCOMPARE(img.size(), QSize(pic.width, pic.height));
     QVERIFY(!img.hasAlphaChannel());
+    // Not blank: a drawn figure holds many colours.
+    QSet<QRgb> colours;
+    for (int y = 0; y < img.height() && colours.size() < 64; y += 3)
+        for (int x = 0; x < img.width(); x += 3)
+            colours.insert(img.pixel(x, y) & 0xF0F0F0);
+    QVERIFY2(colours.size() >= 64, "the picture is (nearly) blank");
+}
+
+void TestPictures::clippedEdgesHoldOnlyBorder_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QRect>("hidden");  // the part a page never shows, or shows as plain border
+    auto row = [](const char* name, const pictures::Picture& pic, QRect r) {
+        for (int i = 0; i < int(std::size(pictures::kAllFigures)); ++i)
+            if (std::strcmp(pictures::kAllFigures[i].path, pic.path) == 0)
+                QTest::newRow(name) << i << r;
+    };
+    row("anti-HBc IgG figure: 8 left columns", pictures::kIgGFig, QRect(0, 0, 8, 501));
+    row("anti-HBs figure: 8 left columns", pictures::kAntiHBsFig, QRect(0, 0, 8, 468));
+    row("chronic figure 2: 13 left columns", pictures::kChronicFig2, QRect(0, 0, 13, 355));
+    row("chronic figure 2: 7 top rows", pictures::kChronicFig2, QRect(0, 0, 500, 7));
+    // Of the anti-HBc IgG background only a strip 6 wide shows; its lower half is surround.
+    row("anti-HBc IgG background: lower strip", pictures::kIgGBackground, QRect(590, 260, 6, 240));
+}
+
+void TestPictures::clippedEdgesHoldOnlyBorder()
+{
+    QFETCH(int, index);
+    QFETCH(QRect, hidden);
+    const QImage img = loadResource(pictures::kAllFigures[index]);
+    QVERIFY(img.rect().contains(hidden));
+    const QColor border = img.pixelColor(hidden.topLeft());
+    const int area = hidden.width() * hidden.height();
+    QCOMPARE(countNear(img, border, hidden), area);
 }
 
 void TestPictures::programIconFile()
