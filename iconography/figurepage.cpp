@@ -1,6 +1,7 @@
 #include "iconography/figurepage.h"
 
 #include <QGroupBox>
+#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -15,8 +16,6 @@ FigurePage::FigurePage(const PageDesign& design, QWidget* owner) : ModalWindow(o
     setWindowIcon(QIcon());
     forms::setClientSize(this, design.width, design.height, !design.sizable);
     forms::setBackground(this, forms::kNoColour);
-    if (design.background)
-        m_background = forms::picture(design.background);
     forms::buildAll(design.controls, this);
 
     Command4 = findChild<QPushButton*>(QStringLiteral("Command4"));
@@ -26,6 +25,21 @@ FigurePage::FigurePage(const PageDesign& design, QWidget* owner) : ModalWindow(o
     cmdFig1 = findChild<QPushButton*>(QStringLiteral("cmdFig1"));
     cmdFig2 = findChild<QPushButton*>(QStringLiteral("cmdFig2"));
     Q_ASSERT(Command4);
+
+    if (design.background) {
+        // Only the part of the window's own picture that its figure leaves free
+        // can ever show (on frm04IgG a strip 6 pixels wide): decode just that.
+        // A page with a background picture has one figure, never hidden.
+        QImageReader reader(QString::fromLatin1(design.background));
+        QRegion shown(QRect(QPoint(0, 0), reader.size()));
+        if (Image1 && !Image2 && !Image1->pixmap().isNull())
+            shown -= Image1->geometry();
+        m_backgroundPart = shown.boundingRect();
+        if (!m_backgroundPart.isEmpty()) {
+            reader.setClipRect(m_backgroundPart);
+            m_background = QPixmap::fromImage(reader.read());
+        }
+    }
 
     connect(Command4, &QPushButton::clicked, this, &FigurePage::Command4_Click);
     if (cmdFig1 && cmdFig2) {
@@ -76,7 +90,7 @@ void FigurePage::paintEvent(QPaintEvent*)
     // The window's own picture: at its own size from the corner, behind every control.
     if (!m_background.isNull()) {
         QPainter p(this);
-        p.drawPixmap(0, 0, m_background);
+        p.drawPixmap(m_backgroundPart.topLeft(), m_background);
     }
 }
 

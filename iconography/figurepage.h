@@ -49,7 +49,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap m_background;
+    QPixmap m_background;     // the part of the window's picture that can show
+    QRect m_backgroundPart;   // where that part lies in the picture and the window
 };
 
 }  // namespace iconography

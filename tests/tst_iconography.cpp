@@ -4,6 +4,7 @@
 #include "forms/pictures.h"
 #include "iconography/figurepage.h"
 #include "iconography/frmicon.h"
+#include "iconography/pages.h"
 #include "interpreter/frmavvio.h"
 
 #include <QCheckBox>
@@ -40,6 +41,7 @@ private slots:
     void closingAPage();
     void closingTheIndex_data();
     void closingTheIndex();
+    void backgroundPictureShowsWhereNoFigureCovers();
 };
 
 namespace {
@@ -479,4 +481,21 @@ void TstIconography::closingTheIndex()
 }
 
 QTEST_MAIN(TstIconography)
+void TstIconography::backgroundPictureShowsWhereNoFigureCovers()
+{
+    // frm04IgG: the figure covers its background picture but for a strip 6 pixels
+    // wide at the picture's right edge; right of that, the window's own colour.
+    iconography::FigurePage page(iconography::pages::frm04IgG, nullptr);
+    const QImage shown = page.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage background =
+        QImage(QString::fromLatin1(pictures::kIgGBackground.path)).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(background.size(), QSize(596, 500));
+    for (int y = 0; y < 500; y += 7)
+        for (int x = 590; x < 596; ++x)
+            QCOMPARE(shown.pixel(x, y), background.pixel(x, y));
+    const QRgb face = forms::colour(forms::kButtonFace).rgb();
+    QCOMPARE(shown.pixel(600, 100), face);
+    QCOMPARE(shown.pixel(300, 505), face);  // below the figure
+}
+
 #include "tst_iconography.moc"
