@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QImageReader>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
 #include <QResource>
 #include <QPixmap>
@@ -40,6 +41,38 @@ protected:
         const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
         p.drawItemText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, opt.palette,
                        isEnabled(), caption, QPalette::ButtonText);
+    }
+};
+
+// A frame drawn the classic way: an etched line with the caption set into its
+// top edge. Fusion's group box puts the caption above the line instead, and
+// draws its frame from pixmap fragments, which costs more than the whole rest
+// of a panel.
+class EtchedFrame : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QFontMetrics fm(font());
+        const QString caption = title();
+        const int top = caption.isEmpty() ? 0 : fm.height() / 2;
+        const QRect r = rect().adjusted(0, top, -1, -1);
+        p.setPen(palette().color(QPalette::Dark));
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        p.setPen(palette().color(QPalette::Light));
+        p.drawLine(r.left() + 1, r.top() + 1, r.right() - 1, r.top() + 1);
+        p.drawLine(r.left() + 1, r.top() + 1, r.left() + 1, r.bottom() - 1);
+        p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+        p.drawLine(r.right(), r.top(), r.right(), r.bottom());
+        if (caption.isEmpty())
+            return;
+        const QRect text(6, 0, fm.horizontalAdvance(caption) + 4, fm.height());
+        p.fillRect(text, palette().color(QPalette::Window));
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(text, Qt::AlignCenter | Qt::TextSingleLine, caption);
     }
 };
 
@@ -144,7 +177,7 @@ QWidget* build(const Control& row, QWidget* container)
     QWidget* w = nullptr;
     switch (row.kind) {
     case Kind::Frame: {
-        auto* g = new QGroupBox(caption, container);
+        auto* g = new EtchedFrame(caption, container);
         setBackground(g, row.back);
         w = g;
         break;
