@@ -444,6 +444,24 @@ QPointF cubicAt(QPointF a, QPointF b, QPointF c, QPointF d, double t)
     return a * (u * u * u) + b * (3 * u * u * t) + c * (3 * u * t * t) + d * (t * t * t);
 }
 
+// n + 1 points along a cubic curve, with the arc length from its start to each.
+struct CurveSamples {
+    std::vector<QPointF> pts;
+    std::vector<double> len;
+};
+
+CurveSamples sampleCubic(QPointF from, QPointF c1, QPointF c2, QPointF to, int n)
+{
+    CurveSamples s;
+    s.len.push_back(0);
+    for (int i = 0; i <= n; ++i) {
+        s.pts.push_back(cubicAt(from, c1, c2, to, double(i) / n));
+        if (i > 0)
+            s.len.push_back(s.len.back() + std::hypot(s.pts[i].x() - s.pts[i - 1].x(), s.pts[i].y() - s.pts[i - 1].y()));
+    }
+    return s;
+}
+
 QPointF unitOf(QPointF v)
 {
     const double l = std::hypot(v.x(), v.y());
@@ -615,13 +633,7 @@ void broadArrow(QPainter& p, QPointF from, QPointF c1, QPointF c2, QPointF to, q
 {
     p.save();
     const int n = 80;
-    std::vector<QPointF> pts;
-    std::vector<double> len{0};
-    for (int i = 0; i <= n; ++i) {
-        pts.push_back(cubicAt(from, c1, c2, to, double(i) / n));
-        if (i > 0)
-            len.push_back(len.back() + std::hypot(pts[i].x() - pts[i - 1].x(), pts[i].y() - pts[i - 1].y()));
-    }
+    auto [pts, len] = sampleCubic(from, c1, c2, to, n);
     const double headLen = std::min(width * 1.5, len.back() * 0.45);
     size_t end = 0;
     while (end < pts.size() - 1 && len[end] < len.back() - headLen)
@@ -840,13 +852,7 @@ void filamentousParticle(QPainter& p, QPointF from, QPointF c1, QPointF c2, QPoi
 {
     p.save();
     const int n = 120;
-    std::vector<QPointF> pts;
-    std::vector<double> len{0};
-    for (int i = 0; i <= n; ++i) {
-        pts.push_back(cubicAt(from, c1, c2, to, double(i) / n));
-        if (i > 0)
-            len.push_back(len.back() + std::hypot(pts[i].x() - pts[i - 1].x(), pts[i].y() - pts[i - 1].y()));
-    }
+    auto [pts, len] = sampleCubic(from, c1, c2, to, n);
     auto tangentAt = [&](size_t i) { return unitOf(pts[std::min(i + 1, pts.size() - 1)] - pts[i > 0 ? i - 1 : 0]); };
     auto normalAt = [&](size_t i) {
         QPointF t = tangentAt(i);
