@@ -8,11 +8,10 @@
 #include <QPixmap>
 #include <QRect>
 #include <QString>
+#include <QWidget>
 
 #include <cstdint>
 #include <span>
-
-class QWidget;
 
 namespace forms {
 
@@ -77,6 +76,14 @@ void buildAll(std::span<const Control> rows, QWidget* window);
 // A picture from the resources: at its own size, or filling `fill` pixels
 // (stretched to it, proportions not kept).
 QPixmap picture(const char* path, QSize fill = {});
+
+// Points a window's member at the control built under its design name.
+template <class Control>
+void bind(QWidget* window, Control*& member, const char* name)
+{
+    member = window->findChild<Control*>(QString::fromLatin1(name));
+    Q_ASSERT(member);
+}
 
 // Window-level properties that every window shares.
 void setClientSize(QWidget* window, int width, int height, bool fixed);

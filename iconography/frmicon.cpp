@@ -90,10 +90,7 @@ FrmIcon::FrmIcon(QWidget* owner) : ModalWindow(owner, Start::CentreOwner)
     forms::setBackground(this, forms::kInactiveBorder);
     forms::buildAll(kDesign, this);
 
-    auto find = [this](auto*& member, const char* name) {
-        member = findChild<std::remove_reference_t<decltype(*member)>*>(QString::fromLatin1(name));
-        Q_ASSERT(member);
-    };
+    auto find = [this](auto*& member, const char* name) { forms::bind(this, member, name); };
     find(Frame1, "Frame1"); find(Frame2, "Frame2"); find(Label1, "Label1"); find(Command4, "Command4");
     find(cmdHBsAg, "cmdHBsAg"); find(cmdHBeAg, "cmdHBeAg"); find(cmdM, "cmdM"); find(cmdG, "cmdG");
     find(cmdAe, "cmdAe"); find(cmdAs, "cmdAs"); find(cmdDNA, "cmdDNA"); find(cmdStruttura, "cmdStruttura");

@@ -115,10 +115,7 @@ FrmAvvio::FrmAvvio(QWidget* parent)
     forms::setBackground(this, forms::kButtonFace);
     forms::buildAll(kDesign, this);
 
-    auto find = [this](auto*& member, const char* name) {
-        member = findChild<std::remove_reference_t<decltype(*member)>*>(QString::fromLatin1(name));
-        Q_ASSERT(member);
-    };
+    auto find = [this](auto*& member, const char* name) { forms::bind(this, member, name); };
     find(Frame1, "Frame1"); find(Frame2, "Frame2"); find(Frame3, "Frame3"); find(Frame4, "Frame4");
     find(Frame5, "Frame5"); find(Frame6, "Frame6"); find(Frame7, "Frame7"); find(Frame8, "Frame8");
     find(Check1, "Check1"); find(Check2, "Check2"); find(Check3, "Check3"); find(Check4, "Check4");
