@@ -29,8 +29,9 @@ if [ "$(id -u)" -ne 0 ]; then
   sudo=(sudo)
 fi
 echo "Installing: ${missing[*]}"
-if ! { "${sudo[@]}" apt-get update -qq &&
-       DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"; }; then
+# apt's own progress shows: on a fresh system this takes minutes.
+if ! { "${sudo[@]}" apt-get update &&
+       "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"; }; then
   [ ${#sudo[@]} -eq 0 ] && exit 1
   cannot_install "installing through sudo failed"
 fi

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Checks the desktop integration from a finished build: the desktop entry and the
-# metainfo pass their validators, an install into a scratch prefix holds exactly
-# the expected files (the icon at every size), and the Debian package from CPack
-# holds the same files with a stripped binary and the right dependencies, passes
-# lintian and gives a software centre's catalogue a component with an icon.
+# metainfo pass their validators and agree, the copyright file is whole, an install
+# into a scratch prefix holds exactly the expected files (the icon at every size),
+# as it does after building only the program in a fresh tree, and an install that
+# lacks a file copies nothing. The Debian package from CPack holds the same files
+# with a stripped binary and the right dependencies, comes out the same when made
+# again, passes lintian and gives a software centre's catalogue a component with an icon.
+# Nothing here may depend on the locale or the terminal: CI runs it with neither.
 # Usage: tst_packaging.sh BUILD_DIR APP_ID  |  tst_packaging.sh --skip REASON
 set -euo pipefail
 
@@ -71,9 +74,12 @@ unexpected_hints() {  # "GRADE TAG ARGUMENT" lines on stdin
     esac
   done
 }
-out=$(appstreamcli validate --pedantic --no-net "$tmp/prefix/share/metainfo/$id.metainfo.xml" 2>&1) || true
+# Judged by its exit status and its tag lines: its closing line has a glyph that
+# depends on the locale.
+validated=0
+out=$(appstreamcli validate --pedantic --no-net "$tmp/prefix/share/metainfo/$id.metainfo.xml" 2>&1) || validated=$?
 hints=$(sed -nE 's/^([EWIP]): [^ ]+ ([a-z0-9-]+) ?(.*)$/\1 \2 \3/p' <<<"$out")
-if grep -q '^✔ Validation was successful' <<<"$out" && [ -z "$(unexpected_hints <<<"$hints")" ]; then
+if [ "$validated" -eq 0 ] && [ -z "$(unexpected_hints <<<"$hints")" ]; then
   pass "appstreamcli validate --pedantic"
 else
   echo "$out"; fail "appstreamcli validate --pedantic"
@@ -103,6 +109,70 @@ for size in $sizes; do
   esac
 done
 grep -qx "Icon=$id" "$tmp/prefix/share/applications/$id.desktop" || fail "desktop entry does not name the icon $id"
+
+# The desktop entry's plain strings are English and its [it] ones Italian, the
+# summaries the same as the metainfo's.
+entry_key() { sed -n "s/^$1=//p" "$tmp/prefix/share/applications/$id.desktop"; }
+summary() {  # xml:lang, or empty for the untranslated one
+  local lang=${1:+ xml:lang=\"$1\"}
+  sed -nE "s|^ *<summary$lang>(.*)</summary>|\1|p" "$tmp/prefix/share/metainfo/$id.metainfo.xml"
+}
+before=$failures
+[ -n "$(summary)" ] && [ "$(entry_key Comment)" = "$(summary)" ] ||
+  fail "Comment '$(entry_key Comment)' is not the metainfo's summary '$(summary)'"
+[ -n "$(summary it)" ] && [ "$(entry_key 'Comment\[it\]')" = "$(summary it)" ] ||
+  fail "Comment[it] '$(entry_key 'Comment\[it\]')' is not the metainfo's Italian summary '$(summary it)'"
+[ -n "$(entry_key 'GenericName\[it\]')" ] || fail "no GenericName[it]"
+# Italian words that an English string would not hold.
+for key in GenericName Comment; do
+  ! grep -qiwE 'dei|dell|della|del|epatite|legge|interpretazione' <<<"$(entry_key $key)" ||
+    fail "$key is not English: $(entry_key $key)"
+done
+[ "$failures" -ne "$before" ] || pass "desktop entry in English, with Italian [it] strings"
+
+# The copyright file: the licence texts whole (a lost character reads "?"), and
+# the fonts' paragraph names the version of the fonts the program carries.
+copyright=$tmp/prefix/share/doc/quorvela/copyright
+before=$failures
+iconv -f UTF-8 -t UTF-8 "$copyright" >/dev/null 2>&1 && ! grep -q $'\xef\xbf\xbd' "$copyright" ||
+  fail "copyright: not clean UTF-8"
+! grep -nE '(^| )\?( |$)' "$copyright" || fail "copyright: characters lost as '?'"
+grep -q '^ or substituting -- in part or in whole -- any of the components of the$' "$copyright" ||
+  fail "copyright: the OFL's definition of a Modified Version is not whole"
+stated=$(sed -nE 's/^Comment: Liberation Fonts ([0-9.]+),.*/\1/p' "$copyright")
+[ -n "$stated" ] || fail "copyright: the fonts' paragraph names no version"
+for font in "$source_dir"/assets/fonts/*.ttf; do
+  # The name table's version string, its UTF-16 read as bytes.
+  version=$(LC_ALL=C tr -d '\000' <"$font" | LC_ALL=C grep -aoE 'Version [0-9]+(\.[0-9]+)+' | head -n 1)
+  [ "$version" = "Version $stated" ] || fail "copyright names Liberation Fonts $stated, $(basename "$font") is '$version'"
+done
+[ "$failures" -ne "$before" ] || pass "copyright: licences whole, fonts $stated"
+
+# Building only the program, as scripts/run.sh does, builds all that the install
+# copies; and an install that lacks a file copies nothing.
+fresh=$tmp/fresh
+if cmake -S "$source_dir" -B "$fresh" -DCMAKE_BUILD_TYPE=Release -DQUORVELA_BUILD_TESTS=OFF >"$tmp/fresh.log" 2>&1 &&
+   cmake --build "$fresh" --parallel "$(nproc)" --target quorvela >>"$tmp/fresh.log" 2>&1 &&
+   cmake --install "$fresh" --prefix "$tmp/program-only" >>"$tmp/fresh.log" 2>&1; then
+  installed=$(cd "$tmp/program-only" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
+  if [ "$installed" = "$expected_files" ]; then
+    pass "cmake --install after building only the program"
+  else
+    diff <(echo "$expected_files") <(echo "$installed") || true
+    fail "cmake --install after building only the program (- expected, + installed)"
+  fi
+  # The manual page is among the last files the install copies.
+  rm "$fresh/packaging/quorvela.1.gz"
+  if cmake --install "$fresh" --prefix "$tmp/early" >"$tmp/early.log" 2>&1; then
+    fail "cmake --install without the built manual page succeeded"
+  elif [ -n "$(find "$tmp/early" -type f 2>/dev/null)" ]; then
+    cat "$tmp/early.log"; find "$tmp/early" -type f; fail "cmake --install without the built manual page stopped halfway"
+  else
+    pass "cmake --install that lacks a built file fails before copying anything"
+  fi
+else
+  tail -n 30 "$tmp/fresh.log"; fail "cmake --install after building only the program"
+fi
 
 # The Debian package.
 if (cd "$build" && cpack -G DEB -B "$tmp/deb") >"$tmp/cpack.log" 2>&1; then
@@ -161,6 +231,21 @@ else
     pass "release $version in the changelog and the metainfo"
   else
     fail "package $version, changelog $logged, metainfo $released"
+  fi
+
+  # The same build packaged again gives the same bytes, every time in it the changelog's.
+  if (cd "$build" && cpack -G DEB -B "$tmp/deb2") >"$tmp/cpack2.log" 2>&1 && cmp -s "$deb" "$tmp"/deb2/quorvela_*.deb; then
+    pass "packaging twice gives identical packages"
+  else
+    cat "$tmp/cpack2.log"; fail "packaging twice gives different packages"
+  fi
+  stamp=$(zcat "$tmp/unpacked/usr/share/doc/quorvela/changelog.gz" | dpkg-parsechangelog -l - -S Timestamp)
+  expected_time=$(TZ=UTC date -d "@$stamp" '+%Y-%m-%d %H:%M')
+  other_times=$(TZ=UTC dpkg-deb -c "$deb" | awk -v t="$expected_time" '$4 " " $5 != t' )
+  if [ -z "$other_times" ]; then
+    pass "every time in the package is the changelog's, $expected_time"
+  else
+    echo "$other_times"; fail "package times other than the changelog's $expected_time"
   fi
 
   # A software centre's catalogue from the package: our component, with its icon.
