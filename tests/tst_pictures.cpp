@@ -233,6 +233,8 @@ private slots:
     void thumbnailScaleNearItsPageChart();
     void markerLayoutNotesKeepTheirSize_data();
     void markerLayoutNotesKeepTheirSize();
+    void markerLayoutNotesEndOnTwoWords_data() { markerLayoutNotesKeepTheirSize_data(); }
+    void markerLayoutNotesEndOnTwoWords();
     void mainChartHbvDnaPeaksNearWeek8();
     void acuteAntiHBcIgGFollowsIgM();
     void chronicFiguresDifferByAntiHBe();
@@ -555,6 +557,31 @@ void TestPictures::markerLayoutNotesKeepTheirSize()
     const std::optional<figures::MarkerLayoutOptions> layout = figures::markerLayoutOf(pic);
     QVERIFY(layout);
     QCOMPARE(figures::markerLayoutGeometry(sizeOf(pic), *layout).notePixelSize, layout->notePixelSize);
+}
+
+void TestPictures::markerLayoutNotesEndOnTwoWords()
+{
+    // A paragraph whose last line holds a single word looks cut off: every
+    // paragraph of the notes ends on a line of two words or more.
+    QFETCH(int, index);
+    forms::installFonts();
+    const pictures::Picture& pic = pictures::kAllFigures[index];
+    const std::optional<figures::MarkerLayoutOptions> layout = figures::markerLayoutOf(pic);
+    QVERIFY(layout);
+    const std::vector<QStringList> paragraphs = figures::markerLayoutNoteLines(sizeOf(pic), *layout);
+    QVERIFY(!paragraphs.empty());
+    for (const QStringList& lines : paragraphs) {
+        QVERIFY(!lines.isEmpty());
+        // Words as they read: a no-break space parts two words as well.
+        int words = 0;
+        bool inWord = false;
+        for (QChar c : lines.last()) {
+            words += !c.isSpace() && !inWord;
+            inWord = !c.isSpace();
+        }
+        QVERIFY2(lines.size() == 1 || words > 1,
+                 qPrintable(QStringLiteral("a paragraph ends on \"%1\" alone").arg(lines.last())));
+    }
 }
 
 void TestPictures::mainChartHbvDnaPeaksNearWeek8()
