@@ -233,7 +233,10 @@ private slots:
     void thumbnailScaleNearItsPageChart();
     void markerLayoutNotesKeepTheirSize_data();
     void markerLayoutNotesKeepTheirSize();
+    void markerLayoutNotesEndOnTwoWords_data() { markerLayoutNotesKeepTheirSize_data(); }
+    void markerLayoutNotesEndOnTwoWords();
     void mainChartHbvDnaPeaksNearWeek8();
+    void acuteAntiHBcIgGFollowsIgM();
     void chronicFiguresDifferByAntiHBe();
     void chartLabelsStandClear_data();
     void chartLabelsStandClear();
@@ -556,6 +559,31 @@ void TestPictures::markerLayoutNotesKeepTheirSize()
     QCOMPARE(figures::markerLayoutGeometry(sizeOf(pic), *layout).notePixelSize, layout->notePixelSize);
 }
 
+void TestPictures::markerLayoutNotesEndOnTwoWords()
+{
+    // A paragraph whose last line holds a single word looks cut off: every
+    // paragraph of the notes ends on a line of two words or more.
+    QFETCH(int, index);
+    forms::installFonts();
+    const pictures::Picture& pic = pictures::kAllFigures[index];
+    const std::optional<figures::MarkerLayoutOptions> layout = figures::markerLayoutOf(pic);
+    QVERIFY(layout);
+    const std::vector<QStringList> paragraphs = figures::markerLayoutNoteLines(sizeOf(pic), *layout);
+    QVERIFY(!paragraphs.empty());
+    for (const QStringList& lines : paragraphs) {
+        QVERIFY(!lines.isEmpty());
+        // Words as they read: a no-break space parts two words as well.
+        int words = 0;
+        bool inWord = false;
+        for (QChar c : lines.last()) {
+            words += !c.isSpace() && !inWord;
+            inWord = !c.isSpace();
+        }
+        QVERIFY2(lines.size() == 1 || words > 1,
+                 qPrintable(QStringLiteral("a paragraph ends on \"%1\" alone").arg(lines.last())));
+    }
+}
+
 void TestPictures::mainChartHbvDnaPeaksNearWeek8()
 {
     const QImage img = loadResource(pictures::kAvvioChart);
@@ -579,6 +607,53 @@ void TestPictures::mainChartHbvDnaPeaksNearWeek8()
     for (Marker m : figures::kAllMarkers)
         if (m != Marker::HbvDna)
             QVERIFY2(top(m).y() > dna.y() + 5, qPrintable(figures::markerName(m) + QStringLiteral(" rises as high")));
+}
+
+void TestPictures::acuteAntiHBcIgGFollowsIgM()
+{
+    // The first anti-HBc are IgM; the IgG come after them, stay under them until
+    // the IgM peak, then replace them and last: at about three quarters from
+    // about week 20 to week 100, above every other lasting curve.
+    const figures::AcuteChartGeometry g = figures::acuteChartGeometry(QRectF(0, 0, 453, 281), {});
+    // A curve's height at a week, read off its polyline; 0 before it starts.
+    auto share = [&](Marker m, double week) {
+        const QPainterPath& path = g.curves[size_t(m)].path;
+        const double x = g.xOfWeek(week);
+        for (int i = 1; i < path.elementCount(); ++i) {
+            const QPointF a = path.elementAt(i - 1), b = path.elementAt(i);
+            if (x >= a.x() && x <= b.x()) {
+                const double y = b.x() > a.x() ? a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x()) : b.y();
+                return (y - g.yZero) / (g.yFull - g.yZero);
+            }
+        }
+        return 0.0;
+    };
+    auto rise = [&](Marker m) {
+        for (double w = 0; w <= 36; w += 0.1)
+            if (share(m, w) > 0.01)
+                return w;
+        return 100.0;
+    };
+    const double igmRise = rise(Marker::AntiHBcIgM), iggRise = rise(Marker::AntiHBcIgG);
+    QVERIFY2(iggRise >= igmRise + 1,
+             qPrintable(QStringLiteral("IgG leaves the baseline at week %1, IgM at week %2").arg(iggRise).arg(igmRise)));
+
+    double peak = igmRise;
+    for (double w = igmRise; w <= 36; w += 0.1)
+        if (share(Marker::AntiHBcIgM, w) > share(Marker::AntiHBcIgM, peak))
+            peak = w;
+    QVERIFY2(peak > 12 && peak < 20, qPrintable(QStringLiteral("IgM peaks at week %1").arg(peak)));
+    for (double w = igmRise; w <= peak; w += 0.1)
+        QVERIFY2(share(Marker::AntiHBcIgG, w) < share(Marker::AntiHBcIgM, w),
+                 qPrintable(QStringLiteral("IgG is not below IgM at week %1").arg(w, 0, 'f', 1)));
+
+    for (double w : {21.0, 24.0, 28.0, 32.0, 36.0, 52.0, 76.0, 100.0}) {
+        const double igg = share(Marker::AntiHBcIgG, w);
+        QVERIFY2(std::abs(igg - 0.75) < 0.03, qPrintable(QStringLiteral("IgG at %1 by week %2").arg(igg).arg(w)));
+        for (Marker m : figures::kAllMarkers)
+            if (m != Marker::AntiHBcIgG)
+                QVERIFY2(share(m, w) < igg, qPrintable(figures::markerName(m) + QStringLiteral(" above IgG at week %1").arg(w)));
+    }
 }
 
 void TestPictures::chronicFiguresDifferByAntiHBe()

@@ -19,10 +19,12 @@ using namespace figures::page;
 namespace d = figures::draw;
 
 // A no-break space (U+00A0) keeps a marker's name on one line, and so does a
-// word joiner (U+2060) after the hyphen of "anti-HBc".
+// word joiner (U+2060) after the hyphen of "anti-HBc" or the dash of a range.
+// Where a paragraph would end on a word alone, a no-break space ties it to
+// the word before.
 const QString kIgGSide = QStringLiteral(
     "Gli anti-\u2060HBc sono i primi anticorpi a comparire dopo un\u2019infezione acuta e di solito "
-    "diventano rilevabili entro 6\u20138 settimane.\n"
+    "diventano rilevabili entro 6\u2013\u20608\u00a0settimane.\n"
     "All\u2019inizio sono in gran parte IgM.");
 const QString kIgGClosing = QStringLiteral(
     "Il sistema immunitario viene stimolato a produrre anti-\u2060HBc quando i peptidi "

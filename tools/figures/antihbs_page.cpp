@@ -21,13 +21,14 @@ using namespace figures::page;
 namespace d = figures::draw;
 
 // A no-break space (U+00A0) and a word joiner after a hyphen (U+2060) keep
-// a marker's name on one line.
+// a marker's name on one line. Where a paragraph would end on a word alone,
+// a no-break space ties it to the word before.
 const QString kAntiHBsSide = QStringLiteral(
     "La comparsa degli anti-\u2060HBs segue la scomparsa dell\u2019HBs\u00a0Ag e indica la guarigione "
     "dall\u2019infezione acuta.\n"
     "Con il tempo la vigorosa risposta delle cellule\u00a0T elimina dal circolo la maggior parte "
     "dei virioni intatti e delle particelle subvirali, e gli anti-\u2060HBs liberi, non legati, "
-    "diventano rilevabili a titoli elevati.");
+    "diventano rilevabili a titoli\u00a0elevati.");
 const QString kAntiHBsClosing = QStringLiteral(
     "Gli anti-\u2060HBs si legano all\u2019HBs\u00a0Ag sulla superficie dei virioni intatti e delle "
     "particelle lipoproteiche subvirali, sfere e filamenti. All\u2019inizio dell\u2019infezione "

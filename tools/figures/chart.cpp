@@ -129,7 +129,7 @@ struct Label {
 const Label kAcuteLabels[] = {
     {Marker::HbvDna, 6.3, 0.93, Qt::AlignRight | Qt::AlignVCenter},
     {Marker::HBsAg, 10.0, 0.595, Qt::AlignHCenter | Qt::AlignVCenter},
-    {Marker::HBeAg, 15.0, 0.10, Qt::AlignRight | Qt::AlignVCenter, 16.2},
+    {Marker::HBeAg, 15.6, 0.06, Qt::AlignRight | Qt::AlignVCenter, 16.6},
     {Marker::AntiHBcIgM, 19.2, 0.60, Qt::AlignLeft | Qt::AlignVCenter, 18.2},
     {Marker::AntiHBcIgG, 100, 0, Qt::AlignRight | Qt::AlignBottom},
     {Marker::AntiHBe, 100, 0, Qt::AlignRight | Qt::AlignBottom},
@@ -334,7 +334,7 @@ const Course& acuteCourse(Marker m)
         {{{4, 0}, {9, 0.75}, {22, 0}}},                   // HBs Ag
         {{{5, 0}, {12, 0.50}, {18, 0}}},                  // HBe Ag
         {{{6, 0}, {16, 0.60}, {28, 0}}},                  // anti-HBc IgM
-        {{{5, 0}, {20, 0.75}, {100, 0.75}}},              // anti-HBc IgG
+        {{{8, 0}, {20, 0.75}, {100, 0.75}}},              // anti-HBc IgG: after the IgM, under it to its peak
         {{{18, 0}, {28, 0.56}, {100, 0.52}}},             // anti-HBe, sinking slightly
         {{{24, 0}, {30, 0.42}, {100, 0.42}}},             // anti-HBs
         {{{2, 0}, {8, 0.95}, {26, 0.06}, {100, 0.05}}},   // HBV-DNA

@@ -7,6 +7,7 @@
 #include <QPainterPathStroker>
 #include <QRadialGradient>
 #include <QRandomGenerator>
+#include <QTextLayout>
 #include <QTransform>
 
 #include <algorithm>
@@ -588,6 +589,30 @@ qreal noteFittingSize(const QRectF& box, const QString& text, const NoteStyle& s
             break;
     }
     return px;
+}
+
+std::vector<QStringList> noteLines(const QRectF& box, const QString& text, const NoteStyle& style)
+{
+    // Broken as QPainter::drawText breaks word-wrapped text: one layout a
+    // paragraph, every line as wide as the inside of the box.
+    const qreal width = noteInside(box, style).width();
+    const QFont f = font(style.face, noteFittingSize(box, text, style));
+    std::vector<QStringList> paragraphs;
+    for (const QString& para : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(para, f);
+        QTextOption wrap;
+        wrap.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(wrap);
+        QStringList lines;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines << para.mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+        paragraphs.push_back(lines);
+    }
+    return paragraphs;
 }
 
 qreal noteBox(QPainter& p, const QRectF& box, const QString& text, const NoteStyle& style)

@@ -13,6 +13,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -71,6 +72,9 @@ qreal noteBox(QPainter& p, const QRectF& box, const QString& text, const NoteSty
 // The pixel size noteBox sets `text` in: the largest whole size, up to
 // style.maxPixelSize, at which it fits inside `box`.
 qreal noteFittingSize(const QRectF& box, const QString& text, const NoteStyle& style = {});
+// The lines noteBox breaks each paragraph of `text` into, so that a check can
+// see where the breaks fall.
+std::vector<QStringList> noteLines(const QRectF& box, const QString& text, const NoteStyle& style = {});
 
 // A label with a leader line: the text is placed by `anchor` and `align` (for
 // example Qt::AlignRight | Qt::AlignVCenter puts the text's right middle on the

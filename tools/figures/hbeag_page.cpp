@@ -22,13 +22,14 @@ using namespace figures::page;
 namespace d = figures::draw;
 
 // A no-break space (U+00A0) and a word joiner after a hyphen (U+2060) keep
-// a marker's name on one line.
+// a marker's name on one line. Where a paragraph would end on a word alone,
+// a no-break space ties it to the word before.
 const QString kHBeAgSide = QStringLiteral(
     "Di solito l\u2019HBe\u00a0Ag compare poche settimane dopo l\u2019HBs\u00a0Ag e scompare "
-    "poco prima di esso.\n"
-    "La sua presenza indica un\u2019elevata infettivit\u00e0.");
+    "poco\u00a0prima di\u00a0quest\u2019ultimo.\n"
+    "Se presente, indica un\u2019elevata infettivit\u00e0.");
 const QString kHBeAgClosing = QStringLiteral(
-    "Nelle cellule epatiche con infezione attiva l\u2019HBe\u00a0Ag viene secreto nel circolo, "
+    "Nelle cellule epatiche con infezione attiva l\u2019HBe\u00a0Ag viene secreto in circolo, "
     "mentre l\u2019HBc\u00a0Ag viene assemblato nel core del virus e diventa cos\u00ec parte del "
     "virione intatto. L\u2019HBe\u00a0Ag e l\u2019HBc\u00a0Ag derivano dalla stessa regione del DNA virale.");
 

@@ -18,12 +18,13 @@ using namespace figures::page;
 namespace d = figures::draw;
 
 // A no-break space (U+00A0) keeps a marker's name on one line, and so does a
-// word joiner (U+2060) after the hyphen of "anti-HBc".
+// word joiner (U+2060) after the hyphen of "anti-HBc". Where a paragraph would
+// end on a word alone, a no-break space ties it to the word before.
 const QString kHBsAgSide = QStringLiteral(
     "L\u2019HBs\u00a0Ag diventa rilevabile nel sangue da 4\u00a0a\u00a010 settimane dopo l\u2019infezione "
-    "e, nei pazienti che guariscono, scompare circa 3\u20136 mesi dopo l\u2019infezione.\n"
+    "e, nei pazienti che guariscono, scompare circa 3\u20136 mesi dopo\u00a0l\u2019infezione.\n"
     "Le particelle subvirali sono formate da involucro virale in eccesso e in genere sono "
-    "circa mille volte pi\u00f9 numerose dei virioni completi.");
+    "circa mille volte pi\u00f9 numerose dei virioni intatti.");
 const QString kHBsAgClosing = QStringLiteral(
     "L\u2019HBs\u00a0Ag presente nel sangue \u00e8 costituito dai virioni intatti e da un eccesso di "
     "particelle lipoproteiche subvirali, sferiche e filamentose.");

@@ -19,16 +19,17 @@ using namespace figures::page;
 namespace d = figures::draw;
 
 // A no-break space (U+00A0) and a word joiner after a hyphen (U+2060) keep
-// a marker's name on one line.
+// a marker's name on one line. Where a paragraph would end on a word alone,
+// a no-break space ties it to the word before.
 const QString kDnaClosing = QStringLiteral(
     "L\u2019HBV-\u2060DNA si trova nel virione intatto, non nelle particelle sferiche o "
     "filamentose, formate solo da HBs\u00a0Ag. Diventa rilevabile entro 30 giorni "
     "dall\u2019inizio di un\u2019infezione acuta, con il picco a circa 6\u20138 settimane. Anche dopo "
     "la scomparsa dell\u2019HBs\u00a0Ag e la comparsa degli anti-\u2060HBs, molti pazienti "
-    "conservano tracce di HBV-\u2060DNA per anni.");
+    "conservano tracce di HBV-\u2060DNA per\u00a0anni.");
 
 const QString kDnaFig2Note = QStringLiteral(
-    "Il virione intatto presente nel sangue contiene un DNA parzialmente a doppia elica. "
+    "Il virione intatto presente nel sangue contiene un DNA parzialmente a doppio filamento. "
     "L\u2019HBV-\u2060DNA compare nel siero molto presto nell\u2019infezione acuta e indica in genere "
     "una replicazione virale attiva. Dopo la lisi del virione intatto e la purificazione del DNA, "
     "l\u2019HBV-\u2060DNA viene rilevato e misurato con l\u2019ibridazione o con la PCR. Di solito la "

@@ -33,6 +33,15 @@ draw::NoteStyle noteStyle(const MarkerLayoutOptions& o)
     return note;
 }
 
+// The style the notes are drawn in, once the layout knows their common size.
+draw::NoteStyle noteStyle(const MarkerLayoutOptions& o, const MarkerLayoutGeometry& g)
+{
+    draw::NoteStyle note = noteStyle(o);
+    if (o.sameNoteSize)
+        note.maxPixelSize = g.notePixelSize;
+    return note;
+}
+
 AcuteChartOptions chartOptions(const MarkerLayoutOptions& o)
 {
     AcuteChartOptions chart;
@@ -138,9 +147,7 @@ MarkerLayoutGeometry drawMarkerLayout(QPainter& p, const QSize& size, const Mark
 
     drawAcuteChart(p, g.chart, chartOptions(o));
 
-    draw::NoteStyle note = noteStyle(o);
-    if (o.sameNoteSize)
-        note.maxPixelSize = g.notePixelSize;
+    draw::NoteStyle note = noteStyle(o, g);
 
     const QColor rightBorder = orDefault(o.rightNoteBorder, layoutpalette::kNoteBorder);
     if (!g.rightNote.isEmpty()) {
@@ -177,6 +184,19 @@ MarkerLayoutGeometry drawMarkerLayout(QPainter& p, const QSize& size, const Mark
 
     p.restore();
     return g;
+}
+
+std::vector<QStringList> markerLayoutNoteLines(const QSize& size, const MarkerLayoutOptions& o)
+{
+    const MarkerLayoutGeometry g = markerLayoutGeometry(size, o);
+    const draw::NoteStyle note = noteStyle(o, g);
+    std::vector<QStringList> paragraphs;
+    for (const auto& [box, text] : {std::pair(g.rightNote, o.rightNote), std::pair(g.secondNote, o.secondNote),
+                                    std::pair(g.closingNote, o.closingNote)})
+        if (!box.isEmpty() && !text.isEmpty())
+            for (const QStringList& lines : draw::noteLines(box, text, note))
+                paragraphs.push_back(lines);
+    return paragraphs;
 }
 
 std::vector<MarkerLayoutEntry>& markerLayouts()

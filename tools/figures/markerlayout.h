@@ -43,6 +43,7 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -130,6 +131,9 @@ MarkerLayoutGeometry markerLayoutGeometry(const QSize& size, const MarkerLayoutO
 
 // Paints the whole picture of `size` and returns where its parts went.
 MarkerLayoutGeometry drawMarkerLayout(QPainter& p, const QSize& size, const MarkerLayoutOptions& o);
+
+// Every paragraph of the picture's notes, as the lines it is set in.
+std::vector<QStringList> markerLayoutNoteLines(const QSize& size, const MarkerLayoutOptions& o);
 
 // ---- the pages' layouts, by picture: QUORVELA_MARKER_LAYOUT fills the list,
 // the tests read a page's options from it.

@@ -16,7 +16,7 @@ using namespace figures::page;
 const QString kStructureNote = QStringLiteral(
     "Il virione intatto dell\u2019epatite\u00a0B \u00e8 una sfera di circa 42 nm di diametro. "
     "\u00c8 formato da un involucro esterno e da un core interno icosaedrico di 28 nm, il "
-    "nucleocapside. Il core contiene una singola molecola di DNA parzialmente a doppia elica "
+    "nucleocapside. Il core contiene una singola molecola di DNA parzialmente a doppio filamento "
     "e la DNA polimerasi dell\u2019HBV.");
 
 // ------------------------------------------------------------ the structure plate
