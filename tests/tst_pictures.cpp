@@ -2,13 +2,14 @@
 // JPEG form the windows expect, the icon is the one 32 x 32 24-bit image, the
 // drawing program writes them all (and the icon theme's larger icons), the charts
 // show the right curves with every name clear of them, the thumbnails stand at
-// their scale to the page charts, and the drawings that place antibodies keep
-// them the right way round and apart.
+// their scale to the page charts, the drawings that place antibodies keep
+// them the right way round and apart, and the virus particles keep one scale.
 #include "forms/design.h"
 #include "forms/pictures.h"
 #include "tools/figures/chart.h"
 #include "tools/figures/charts.h"
 #include "tools/figures/drawings.h"
+#include "tools/figures/figures.h"
 #include "tools/figures/icon.h"
 #include "tools/figures/markerlayout.h"
 #include "tools/figures/panels.h"
@@ -246,6 +247,10 @@ private slots:
     void antiHBsBindByTheirArmTips();
     void igmFieldKeepsItsAntibodiesApart_data() { panelSizes({563, 163}); }
     void igmFieldKeepsItsAntibodiesApart();
+    void antiHBsParticlesStandApart_data() { panelSizes({513, 136}); }
+    void antiHBsParticlesStandApart();
+    void particlesKeepOneScale_data();
+    void particlesKeepOneScale();
 };
 
 void TestPictures::initTestCase()
@@ -773,6 +778,32 @@ void TestPictures::antiHBsBindByTheirArmTips()
         QVERIFY2(studded[k], qPrintable(QStringLiteral("particle %1 carries no anti-HBs").arg(k)));
 }
 
+void TestPictures::antiHBsParticlesStandApart()
+{
+    // The virion and the particles, knobs included, stand apart; no label
+    // touches one, and a leader crosses no particle but its own.
+    QFETCH(QRectF, panel);
+    const figures::page::AntiHBsPanelLayout l = figures::page::antiHBsPanelLayout(panel);
+    for (size_t a = 0; a < l.particles.size(); ++a) {
+        QVERIFY(panel.contains(l.particles[a].boundingRect()));
+        for (size_t b = a + 1; b < l.particles.size(); ++b)
+            QVERIFY2(!stroked(l.particles[a], 4).intersects(l.particles[b]),
+                     qPrintable(QStringLiteral("particles %1 and %2 touch").arg(a).arg(b)));
+        for (const figures::page::PlacedLabel& t : l.labels)
+            QVERIFY2(!l.particles[a].intersects(t.rect.adjusted(-2, -2, 2, 2)),
+                     qPrintable(QStringLiteral("the label %1 touches particle %2").arg(t.text).arg(a)));
+    }
+    for (const figures::page::PlacedLabel& t : l.labels)
+        for (QPointF target : t.targets) {
+            QPainterPath line(figures::draw::leaderStart(t.rect, target));
+            line.lineTo(target);
+            const QPainterPath leader = stroked(line, 1);
+            for (const QPainterPath& other : l.particles)
+                QVERIFY2(other.contains(target) || !other.intersects(leader),
+                         qPrintable(t.text + QStringLiteral(": a leader crosses another particle")));
+        }
+}
+
 void TestPictures::igmFieldKeepsItsAntibodiesApart()
 {
     // Every Y of the field stands clear of every other, judged by the shapes
@@ -790,6 +821,80 @@ void TestPictures::igmFieldKeepsItsAntibodiesApart()
                 QVERIFY2(!other.intersects(shape), "two antibodies touch");
             shapes.push_back(shape);
         }
+}
+
+namespace {
+
+// Draws a registered figure and notes the sizes of the particles it draws.
+struct LoggedFigure {
+    std::vector<qreal> virions, spheres, filaments;
+};
+
+LoggedFigure drawLogged(const figures::Entry& e)
+{
+    QImage image(e.picture->width, e.picture->height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    const figures::draw::ParticleLog log;
+    e.draw(p, image.size());
+    return {log.virions, log.spheres, log.filaments};
+}
+
+QString sizes(const std::vector<qreal>& v)
+{
+    QStringList s;
+    for (qreal x : v)
+        s << QString::number(x, 'f', 1);
+    return s.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+void TestPictures::particlesKeepOneScale_data()
+{
+    // Every figure that draws subviral particles; on these plates the virion is a
+    // large view of its own, set apart from the particles, not at their scale.
+    forms::installFonts();
+    const QSet<QString> virionApart{QString::fromLatin1(pictures::kHBsAgFig1.file),
+                                    QString::fromLatin1(pictures::kHBsAgFig2.file)};
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<bool>("virionApart");
+    for (size_t i = 0; i < figures::registry().size(); ++i) {
+        const figures::Entry& e = figures::registry()[i];
+        const LoggedFigure f = drawLogged(e);
+        if (f.spheres.empty() && f.filaments.empty())
+            continue;
+        const QString file = QString::fromLatin1(e.picture->file);
+        QTest::newRow(e.picture->file) << int(i) << virionApart.contains(file);
+    }
+}
+
+void TestPictures::particlesKeepOneScale()
+{
+    // Spherical and filamentous particles are both about 22 nm across: a
+    // sphere's diameter is a filament's width. Beside the 42 nm virion, at one
+    // scale, they are about half its diameter.
+    QFETCH(int, entry);
+    QFETCH(bool, virionApart);
+    forms::installFonts();
+    const LoggedFigure f = drawLogged(figures::registry().at(size_t(entry)));
+    QVERIFY2(!f.spheres.empty() && !f.filaments.empty(), "the figure shows only one kind of particle");
+    std::vector<qreal> all = f.spheres;
+    all.insert(all.end(), f.filaments.begin(), f.filaments.end());
+    const auto [lo, hi] = std::minmax_element(all.begin(), all.end());
+    QVERIFY2(*hi - *lo <= std::max(1.0, *lo * 0.05),
+             qPrintable(QStringLiteral("sphere diameters %1 px, filament widths %2 px")
+                            .arg(sizes(f.spheres), sizes(f.filaments))));
+    if (virionApart)
+        return;
+    const qreal particle = (*lo + *hi) / 2;
+    for (qreal v : f.virions) {
+        const qreal share = particle / v;
+        QVERIFY2(share >= 0.4 && share <= 0.6,
+                 qPrintable(QStringLiteral("particles %1 px beside a virion %2 px across: %3 of it")
+                                .arg(particle, 0, 'f', 1).arg(v, 0, 'f', 1).arg(share, 0, 'f', 2)));
+    }
 }
 
 QTEST_MAIN(TestPictures)

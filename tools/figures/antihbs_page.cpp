@@ -84,17 +84,25 @@ AntiHBsPanelLayout antiHBsPanelLayout(const QRectF& r)
     const qreal ySize = std::clamp(r.height() * 0.09, 10.0, 13.5);
 
     // The intact virion, a filamentous particle arched over two spherical ones.
-    l.virionRadius = r.height() * 0.24;
+    l.virionRadius = r.height() * 0.22;
     l.virion = at(r, 0.31, 0.47);
-    l.filament = {at(r, 0.47, 0.62), at(r, 0.55, 0.22), at(r, 0.80, 0.20), at(r, 0.96, 0.44)};
-    l.filamentWidth = r.height() * 0.13;
-    l.sphereRadius = r.height() * 0.10;
-    l.spheres = {at(r, 0.625, 0.68), at(r, 0.775, 0.66)};
+    l.filament = {at(r, 0.46, 0.70), at(r, 0.55, 0.24), at(r, 0.80, 0.22), at(r, 0.95, 0.56)};
+    // Both kinds of subviral particle are about 22 nm across, half the virion.
+    l.filamentWidth = l.virionRadius * 2 * 22 / 42;
+    l.sphereRadius = l.filamentWidth / 2;
     const auto& f = l.filament;
 
     // Their outlines out to the tops of the knobs, where the antibodies bind.
     const qreal virionReach = draw::studdedRadius(l.virionRadius);
     const qreal sphereReach = draw::studdedRadius(l.sphereRadius);
+
+    // The spheres stand under the arch, just clear of their label below them.
+    l.labelPixelSize = std::clamp(r.height() * 0.08, 10.5, 11.5);
+    const QFont font = draw::font(draw::Face::Sans, l.labelPixelSize);
+    const QRectF spheresText = draw::labelRect(QStringLiteral("Spherical particles"),
+                                               at(r, 0.705, 0.98), Qt::AlignHCenter | Qt::AlignBottom, font);
+    const qreal sphereY = std::min(r.top() + r.height() * 0.73, spheresText.top() - 3 - sphereReach);
+    l.spheres = {QPointF(at(r, 0.625, 0).x(), sphereY), QPointF(at(r, 0.785, 0).x(), sphereY)};
     auto disc = [](QPointF c, qreal radius) {
         QPainterPath path;
         path.addEllipse(c, radius, radius);
@@ -113,8 +121,6 @@ AntiHBsPanelLayout antiHBsPanelLayout(const QRectF& r)
 
     // The labels: under the virion, over the filament's end, and between the
     // spheres below them; each leader meets its particle in a gap left for it.
-    l.labelPixelSize = std::clamp(r.height() * 0.08, 10.5, 11.5);
-    const QFont font = draw::font(draw::Face::Sans, l.labelPixelSize);
     const QPointF virionTarget = onCircle(l.virion, l.virionRadius * 0.95, 270);
     l.labels.push_back({QStringLiteral("Intact virion"),
                         draw::labelRect(QStringLiteral("Intact virion"), QPointF(l.virion.x(), r.bottom() - r.height() * 0.02),
@@ -125,9 +131,6 @@ AntiHBsPanelLayout antiHBsPanelLayout(const QRectF& r)
                         draw::labelRect(QStringLiteral("Filamentous particle"), at(r, 0.99, 0.02),
                                         Qt::AlignRight | Qt::AlignTop, font),
                         {onTop.pos + onTop.normal * l.filamentWidth * 0.45}});
-    const QRectF spheresText = draw::labelRect(QStringLiteral("Spherical particles"),
-                                               QPointF((l.spheres[0].x() + l.spheres[1].x()) / 2, r.bottom() - r.height() * 0.02),
-                                               Qt::AlignHCenter | Qt::AlignBottom, font);
     std::array<qreal, 2> sphereGap{};  // the leader's way in, with room either side
     std::vector<QPointF> sphereTargets;
     for (int s = 0; s < 2; ++s) {

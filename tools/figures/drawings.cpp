@@ -261,9 +261,17 @@ struct KnobSet {
     std::vector<V3> points;  // unit directions
 };
 
+// The knobs' radius as a share of the radius of the particle they stud: the
+// same HBs Ag on every particle, so a sphere and a filament as wide carry
+// knobs of one size.
+qreal knobShare(qreal radius)
+{
+    return std::max(0.082, 2.0 / radius);
+}
+
 KnobSet knobsFor(qreal radius)
 {
-    const double kr = std::max(0.082, 2.0 / radius);
+    const double kr = knobShare(radius);
     const int n = std::clamp(int(4 * kPi / std::pow(2.5 * kr, 2)), 18, 320);
     std::vector<V3> pts = fibonacciSphere(n);
     for (V3& v : pts)
@@ -274,7 +282,7 @@ KnobSet knobsFor(qreal radius)
 // The knobs along a filamentous particle of `width`.
 qreal filamentKnob(qreal width)
 {
-    return std::max(1.3, width * 0.1);
+    return width / 2 * knobShare(width / 2);
 }
 
 // Knobs of a sphere: those behind the rim (drawn before the body, so that only
@@ -764,6 +772,27 @@ void broadArrow(QPainter& p, QPointF from, QPointF c1, QPointF c2, QPointF to, q
 
 // ================================================================ the virus
 
+namespace {
+ParticleLog* gParticleLog = nullptr;
+
+// A length along the painter's axes, in pixels of the picture.
+qreal drawnLength(const QPainter& p, qreal length)
+{
+    return length * std::sqrt(std::abs(p.worldTransform().determinant()));
+}
+}  // namespace
+
+ParticleLog::ParticleLog()
+{
+    gParticleLog = this;
+}
+
+ParticleLog::~ParticleLog()
+{
+    if (gParticleLog == this)
+        gParticleLog = nullptr;
+}
+
 void core(QPainter& p, QPointF centre, qreal radius)
 {
     p.save();
@@ -773,6 +802,8 @@ void core(QPainter& p, QPointF centre, qreal radius)
 
 VirionParts virion(QPainter& p, QPointF centre, qreal radius, const VirionOptions& o)
 {
+    if (gParticleLog)
+        gParticleLog->virions.push_back(drawnLength(p, 2 * radius));
     p.save();
     VirionParts parts;
     parts.centre = centre;
@@ -947,6 +978,8 @@ qreal studdedHalfWidth(qreal width)
 
 void sphericalParticle(QPainter& p, QPointF centre, qreal radius, bool cutInHalf)
 {
+    if (gParticleLog)
+        gParticleLog->spheres.push_back(drawnLength(p, 2 * radius));
     p.save();
     if (!cutInHalf) {
         const KnobSet ks = knobsFor(radius);
@@ -965,6 +998,8 @@ void sphericalParticle(QPainter& p, QPointF centre, qreal radius, bool cutInHalf
 
 void filamentousParticle(QPainter& p, QPointF from, QPointF c1, QPointF c2, QPointF to, qreal width, bool cutOpen)
 {
+    if (gParticleLog)
+        gParticleLog->filaments.push_back(drawnLength(p, width));
     p.save();
     const int n = 120;
     auto [pts, len] = sampleCubic(from, c1, c2, to, n);

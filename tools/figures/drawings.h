@@ -158,6 +158,22 @@ void sphericalParticle(QPainter& p, QPointF centre, qreal radius, bool cutInHalf
 void filamentousParticle(QPainter& p, QPointF from, QPointF c1, QPointF c2, QPointF to, qreal width,
                          bool cutOpen = false);
 
+// While a ParticleLog exists, the size of every virion and subviral particle
+// drawn is noted in it, in pixels of the picture (the painter's scale
+// applied), in the order drawn: so the tests can hold the particles to one
+// scale without repeating the pages' arithmetic.
+class ParticleLog {
+public:
+    ParticleLog();
+    ~ParticleLog();
+    ParticleLog(const ParticleLog&) = delete;
+    ParticleLog& operator=(const ParticleLog&) = delete;
+
+    std::vector<qreal> virions;    // the envelope's diameter, knobs not counted
+    std::vector<qreal> spheres;    // diameters, knobs not counted
+    std::vector<qreal> filaments;  // the tube's width, knobs not counted
+};
+
 // ---------------------------------------------------------------- antibodies, antigens
 // An antibody: a Y of two chains in `c`, its stem's foot at `foot`, `height`
 // tall, turned by `angleDegrees` (0: arms up). Below about 14 px it is drawn

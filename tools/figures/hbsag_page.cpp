@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -95,10 +96,11 @@ void hbsAgPanel(QPainter& p, const QRectF& r)
     const QRectF right(split + edge, top, r.right() - split - 2 * edge, bottom - top);
     const QString particlesHeading = QStringLiteral("Subviral particles\n(surplus envelope)");
     panelHeading(p, QRectF(right.left(), top, right.width(), 40), particlesHeading, hpx);
-    const QString filamentText = QStringLiteral("Filament: 16\u201325 nm wide,\nseveral hundred nm long"),
-                  spheresText = QStringLiteral("Spheres: 16\u201325 nm");
+    const QString filamentText = QStringLiteral("Filamentous particle: 16\u201325 nm wide,\nseveral hundred nm long"),
+                  spheresText = QStringLiteral("Spherical particles:\n16\u201325 nm");
     const double partsTop = top + textBox(particlesHeading, hf).height() + 4;
     const double filamentTextH = textBox(filamentText, lf).height();
+    const double spheresTextH = textBox(spheresText, lf).height();
     // The filament's gentle wave: its control points stand `bend` above and below
     // its ends; how far the curve itself then rises and falls.
     const auto waveOf = [](double bend) {
@@ -112,14 +114,14 @@ void hbsAgPanel(QPainter& p, const QRectF& r)
         return std::pair(lo, hi);
     };
     // The widest filament, bent by its own width, that leaves room below for its
-    // label and the spheres; both kinds are 16-25 nm across, so the spheres are
-    // as wide as the filament.
+    // label and the spheres; both kinds are 16-25 nm across, so a sphere's
+    // diameter is the filament's width.
     const double rowGap = 4;
     double fw = 18;
     for (; fw > 8; fw -= 0.5) {
         const auto [lo, hi] = waveOf(fw);
         const double need = 2 * d::studdedHalfWidth(fw) + (hi - lo) + rowGap + filamentTextH + rowGap +
-                            2 * d::studdedRadius(fw * 0.55);
+                            std::max(2 * d::studdedRadius(fw / 2), spheresTextH);
         if (need <= bottom - partsTop)
             break;
     }
@@ -134,10 +136,10 @@ void hbsAgPanel(QPainter& p, const QRectF& r)
              QPointF(right.center().x(), filamentBottom + rowGap), ls);
 
     // The spheres in a row with their label after them, the whole centred.
-    const double sr = fw * 0.55, sReach = d::studdedRadius(sr), spheresW = textBox(spheresText, lf).width();
+    const double sr = fw / 2, sReach = d::studdedRadius(sr), spheresW = textBox(spheresText, lf).width();
     const double textGap = 8;
     const double step = std::min(2 * sReach + 2, (right.width() - 2 * sReach - textGap - spheresW) / 2);
-    const double rowY = std::round(bottom - sReach);
+    const double rowY = std::round(bottom - std::max(sReach, spheresTextH / 2));
     const double sx = std::round(right.center().x() - (2 * sReach + 2 * step + textGap + spheresW) / 2 + sReach);
     d::sphericalParticle(p, QPointF(sx, rowY), sr);
     d::sphericalParticle(p, QPointF(sx + step, rowY), sr, true);
@@ -190,15 +192,18 @@ void hbsAgFigure2(QPainter& p, const QSize& size)
     p.drawLine(QPointF(20, 164), QPointF(w - 20, 164));
     plateHeading(p, QRectF(4, 168, 150, 14), QStringLiteral("Spherical particles"), 10.5);
     plateHeading(p, QRectF(160, 168, w - 164, 14), QStringLiteral("Filamentous particles"), 10.5);
-    const qreal sr = 15;
-    sphericalParticle(p, QPointF(52, 212), sr);
-    sphericalParticle(p, QPointF(86, 202), sr);
-    sphericalParticle(p, QPointF(66, 240), sr);
-    sphericalParticle(p, QPointF(103, 234), sr, true);
-    dimension(p, QPointF(103 + sr, 234 + sr + 4), QPointF(103 - sr, 234 + sr + 4), QStringLiteral("16\u201325 nm"), 0,
+    // Both kinds are 16-25 nm across: a sphere as wide as a filament.
+    const qreal fw = 24, sr = fw / 2;
+    sphericalParticle(p, QPointF(55, 212), sr);
+    sphericalParticle(p, QPointF(87, 204), sr);
+    sphericalParticle(p, QPointF(67, 242), sr);
+    sphericalParticle(p, QPointF(101, 236), sr, true);
+    dimension(p, QPointF(101 + sr, 236 + sr + 4), QPointF(101 - sr, 236 + sr + 4), QStringLiteral("16\u201325 nm"), 0,
               font(Face::Sans, 10));
-    filamentousParticle(p, QPointF(176, 204), QPointF(230, 186), QPointF(300, 222), QPointF(386, 198), 15);
-    filamentousParticle(p, QPointF(172, 246), QPointF(240, 232), QPointF(310, 262), QPointF(380, 240), 15, true);
+    // Two tubes with one gentle wave, one above the other, clear of each other.
+    for (const auto& [x0, y0, open] : {std::tuple(176.0, 206.0, false), std::tuple(170.0, 240.0, true)})
+        filamentousParticle(p, QPointF(x0, y0), QPointF(x0 + 56, y0 - 8), QPointF(x0 + 126, y0 + 10),
+                            QPointF(x0 + 200, y0 - 2), fw, open);
     fittedText(p, QRectF(160, 266, w - 164, 28),
                kFilamentSize,
                font(Face::Sans, 10.5, false, true), Qt::AlignHCenter | Qt::AlignTop, colour::label, 8);

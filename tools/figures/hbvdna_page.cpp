@@ -45,34 +45,36 @@ void dnaPanel(QPainter& p, const QRectF& r)
     d::LabelStyle boldLab = lab;
     boldLab.font = d::font(d::Face::Sans, ls + 0.5, true);
 
-    // The intact virion cut through, so its core shows the DNA ring.
-    const qreal vr = std::min(r.height() * 0.37, r.width() * 0.12);
-    const QPointF vc = at(r, 0.19, 0.52);
+    // The intact virion cut through, so its core shows the DNA ring; its
+    // labels above and below it leave the width to the particles. The DNA's
+    // leader comes in over the cut, from the upper right.
+    const qreal vr = std::min(r.height() * 0.28, r.width() * 0.09);
+    const QPointF vc = at(r, 0.13, 0.50);
     d::VirionOptions vo;
     vo.view = d::VirionView::CutThrough;
     const d::VirionParts v = d::virion(p, vc, vr, vo);
-    const qreal lx = vc.x() + vr * 1.45;
-    d::label(p, QStringLiteral("Intact virion"), QPointF(lx, r.top() + r.height() * 0.14),
-             Qt::AlignLeft | Qt::AlignVCenter, vc + QPointF(vr * 0.1, -vr * 0.97), lab);
-    d::label(p, QStringLiteral("HBV DNA"), QPointF(lx, r.top() + r.height() * 0.86), Qt::AlignLeft | Qt::AlignVCenter,
-             v.dna, boldLab);
+    d::label(p, QStringLiteral("HBV DNA"), QPointF(vc.x() + vr * 0.8, r.top() + r.height() * 0.03),
+             Qt::AlignLeft | Qt::AlignTop, v.dna, boldLab);
+    d::label(p, QStringLiteral("Intact virion"), QPointF(vc.x(), r.bottom() - r.height() * 0.02),
+             Qt::AlignHCenter | Qt::AlignBottom, vc + QPointF(0, vr * 0.97), lab);
+
+    // The subviral particles at the virion's scale: both kinds about 22 nm
+    // across, half its 42 nm.
+    const qreal fw = 2 * vr * 22 / 42, sr = fw / 2;
 
     // Three spherical particles: HBs Ag only, no DNA.
-    const qreal sr = r.height() * 0.12;
-    const QPointF spheres[] = {at(r, 0.58, 0.56), at(r, 0.70, 0.40), at(r, 0.65, 0.80)};
+    const QPointF spheres[] = {at(r, 0.33, 0.40), at(r, 0.45, 0.28), at(r, 0.43, 0.68)};
     for (const QPointF& c : spheres)
         d::sphericalParticle(p, c, sr);
-    const QRectF text = d::label(p, QStringLiteral("Spherical particles"), at(r, 0.64, 0.03),
-                                 Qt::AlignHCenter | Qt::AlignTop, spheres[1] + QPointF(-sr * 0.3, -sr * 0.9), lab);
-    leader(p, text, spheres[0] + QPointF(-sr * 0.3, -sr * 0.9), lab);
-    leader(p, text, spheres[2] + QPointF(0, -sr * 0.95), lab);
+    const QRectF text = d::label(p, QStringLiteral("Spherical particles"), at(r, 0.36, 0.98),
+                                 Qt::AlignHCenter | Qt::AlignBottom, spheres[0] + QPointF(0, sr * 0.95), lab);
+    leader(p, text, spheres[2] + QPointF(-sr * 0.3, sr * 0.9), lab);
 
     // The filamentous particle: HBs Ag only as well.
-    const QPointF fa = at(r, 0.80, 0.78), fb = at(r, 0.84, 0.50), fc = at(r, 0.88, 0.32), fd = at(r, 0.96, 0.14);
-    const qreal fw = r.height() * 0.13;
+    const QPointF fa = at(r, 0.60, 0.74), fb = at(r, 0.70, 0.40), fc = at(r, 0.80, 0.15), fd = at(r, 0.93, 0.26);
     d::filamentousParticle(p, fa, fb, fc, fd, fw);
-    d::label(p, QStringLiteral("Filamentous particle"), at(r, 0.99, 0.97), Qt::AlignRight | Qt::AlignBottom,
-             fa + QPointF(0, fw * 0.3), lab);
+    d::label(p, QStringLiteral("Filamentous particle"), at(r, 0.99, 0.98), Qt::AlignRight | Qt::AlignBottom,
+             fa + QPointF(fw * 0.2, fw * 0.4), lab);
 }
 
 MarkerLayoutOptions dnaLayout()
