@@ -5,6 +5,7 @@
 #include "tools/figures/figures.h"
 #include "tools/figures/markerlayout.h"
 #include "tools/figures/markerpage.h"
+#include "tools/figures/panels.h"
 
 #include <QLineF>
 #include <QtMath>
@@ -29,17 +30,49 @@ const QString kAntiHBeSecond = QStringLiteral(
     "Gli anti-\u2060HBe persistono ma, a differenza degli anti-\u2060HBs, non hanno un ruolo diretto noto "
     "nella neutralizzazione dei virioni o nella prevenzione dell\u2019infezione da HBV.");
 
+const QString kSymbolName = QStringLiteral("anti-HBe");
+
 // The anti-HBe symbol and a field of free anti-HBe.
 void antiHBePanel(QPainter& p, const QRectF& r)
 {
+    const AntiHBePanelLayout l = antiHBePanelLayout(r);
     const QColor blue = markerColour(Marker::AntiHBe);
-    const QRectF legend(r.left(), r.top(), r.width() * 0.24, r.height());
-    antibodySymbol(p, legend, QStringLiteral("anti-HBe"), blue);
-    divider(p, legend.right(), r);
+    antibodySymbol(p, l.legend, kSymbolName, blue);
+    divider(p, l.legend.right(), r);
+    for (const PlacedAntibody& a : l.antibodies)
+        d::antibody(p, a.foot, a.height, blue, a.angle);
+}
+
+MarkerLayoutOptions antiHBeLayout()
+{
+    MarkerLayoutOptions o;
+    o.emphasised = Marker::AntiHBe;
+    o.titleBand = Qt::black;
+    o.fade = Fade::Grey;
+    o.weekAxisLanguage = Language::Italian;
+    o.rightNote = kAntiHBeFirst;
+    o.secondNote = kAntiHBeSecond;
+    o.leftStrip = true;
+    o.chartWidthShare = 0.66;
+    o.chartHeightShare = 0.60;
+    o.panel = antiHBePanel;
+    return o;
+}
+
+}  // namespace
+
+namespace figures::page {
+
+AntiHBePanelLayout antiHBePanelLayout(const QRectF& r)
+{
+    AntiHBePanelLayout l;
+    l.legend = QRectF(r.left(), r.top(), r.width() * 0.24, r.height());
+    l.symbol = antibodySymbolLayout(l.legend, kSymbolName);
 
     // Scattered Ys, spread by rejection so none touches another; a fixed seed
     // gives the same picture on every run.
-    const QRectF field = r.adjusted(r.width() * 0.28, r.height() * 0.02, -r.width() * 0.01, -r.height() * 0.02);
+    l.field = r.adjusted(r.width() * 0.28, r.height() * 0.02, -r.width() * 0.01, -r.height() * 0.02);
+    const QRectF& field = l.field;
     const qreal h = std::clamp(r.height() * 0.17, 18.0, 30.0);
     unsigned s = 2024;
     auto rnd = [&s]() {
@@ -61,26 +94,11 @@ void antiHBePanel(QPainter& p, const QRectF& r)
         const qreal turn = -70 + rnd() * 140;
         const qreal a = qDegreesToRadians(turn);
         const QPointF up(std::sin(a), -std::cos(a));  // from the foot towards the arms
-        d::antibody(p, c - up * size * 0.5, size, blue, turn);
+        l.antibodies.push_back({c - up * size * 0.5, size, turn});
     }
+    return l;
 }
 
-MarkerLayoutOptions antiHBeLayout()
-{
-    MarkerLayoutOptions o;
-    o.emphasised = Marker::AntiHBe;
-    o.titleBand = Qt::black;
-    o.fade = Fade::Grey;
-    o.weekAxisLanguage = Language::Italian;
-    o.rightNote = kAntiHBeFirst;
-    o.secondNote = kAntiHBeSecond;
-    o.leftStrip = true;
-    o.chartWidthShare = 0.66;
-    o.chartHeightShare = 0.60;
-    o.panel = antiHBePanel;
-    return o;
-}
-
-}  // namespace
+}  // namespace figures::page
 
 QUORVELA_MARKER_LAYOUT(pictures::kAntiHBeFig, antiHBeLayout);
