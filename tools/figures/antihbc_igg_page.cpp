@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -207,19 +208,27 @@ IgGSecretionLayout igGSecretionLayout(const QRectF& r)
     l.labels.push_back({QStringLiteral("Plasma cell"),
                         draw::labelRect(QStringLiteral("Plasma cell"), under, Qt::AlignHCenter | Qt::AlignTop, lf), {}});
 
-    const double yh = std::clamp(r.height() * 0.14, 14.0, 24.0);
+    // Three free anti-HBc in a row after a short arrow, each turned about its
+    // middle so the row keeps its place whatever the turn; smaller where the
+    // row would come near the liver cell.
     const double x2 = pc.x() + pR + 4;
-    l.arrow = QLineF(x2, rowY, x2 + yh * 0.5, rowY);
     l.arrowHead = 6;
     struct Free { double dx, dy, turn; };
-    const Free free[] = {{1.2, 0.1, -16}, {2.35, -0.1, 0}, {3.5, 0.08, 16}};
-    for (const Free& f : free) {
-        // Each Y turned from its middle, so the row keeps its place whatever the turn.
-        const QPointF mid(x2 + yh * f.dx, rowY + yh * f.dy);
-        const double a = f.turn * M_PI / 180;
-        l.antibodies.push_back({mid - QPointF(std::sin(a), -std::cos(a)) * yh * 0.5, yh, f.turn});
+    const Free free[] = {{1.25, 0.1, -16}, {2.45, -0.1, 0}, {3.65, 0.08, 16}};
+    for (double yh = std::clamp(r.height() * 0.14, 14.0, 24.0); yh > 10; yh -= 0.5) {
+        l.arrow = QLineF(x2, rowY, x2 + yh * 0.5, rowY);
+        l.antibodies.clear();
+        for (const Free& f : free) {
+            const QPointF mid(x2 + yh * f.dx, rowY + yh * f.dy);
+            const double a = f.turn * M_PI / 180;
+            l.antibodies.push_back({mid - QPointF(std::sin(a), -std::cos(a)) * yh * 0.5, yh, f.turn});
+        }
+        const PlacedAntibody& last = l.antibodies.back();
+        if (draw::antibodyShape(last.foot, last.height, last.angle).boundingRect().right() < l.liverCell.left() - 4)
+            break;
     }
-    const QPointF nameAt(x2 + yh * 2.35, rowY + pR * 0.72 + 3);
+    const PlacedAntibody& middle = l.antibodies[1];
+    const QPointF nameAt(middle.foot.x(), rowY + pR * 0.72 + 3);
     l.labels.push_back({kSecreted,
                         draw::labelRect(kSecreted, nameAt, Qt::AlignHCenter | Qt::AlignTop,
                                         draw::font(draw::Face::Sans, kImmuneLabelPx + 1, true)),
@@ -237,22 +246,13 @@ IgGVirionPanelLayout igGVirionPanelLayout(const QRectF& r)
     const QPointF sym = at(r, 0.07, 0.62);
     l.symbol.y = {sym, yh * 1.8, 0};
     l.symbol.namePixelSize = lpx + 1;
-    l.symbol.name = draw::labelRect(kSecreted, QPointF(sym.x(), sym.y() + 4), Qt::AlignHCenter | Qt::AlignTop,
+    const qreal nameTop = draw::antibodyShape(sym, l.symbol.y.height).boundingRect().bottom() + 3;
+    l.symbol.name = draw::labelRect(kSecreted, QPointF(sym.x(), nameTop), Qt::AlignHCenter | Qt::AlignTop,
                                     draw::font(draw::Face::Sans, l.symbol.namePixelSize, true));
 
     const double vr = std::min(r.height() * 0.26, r.width() * 0.1);
     l.virionRadius = vr;
     l.virions = {at(r, 0.36, 0.52), at(r, 0.70, 0.52)};
-    const double turns[] = {10, 30};
-    for (size_t k = 0; k < l.virions.size(); ++k) {
-        const QPointF c = l.virions[k];
-        const int n = 9;
-        for (int i = 0; i < n; ++i) {
-            const double a = (turns[k] + 360.0 * i / n) * M_PI / 180;
-            const QPointF foot = c + QPointF(std::cos(a), -std::sin(a)) * (vr + yh * 1.15);
-            l.rings[k].push_back({foot, yh, aimAt(foot, c)});
-        }
-    }
 
     // The cut virion's labels at its right. Where its core shows is known
     // only from drawing it, so it is drawn once off the picture.
@@ -268,12 +268,44 @@ IgGVirionPanelLayout igGVirionPanelLayout(const QRectF& r)
     l.labelPixelSize = lpx;
     const QFont lf = draw::font(draw::Face::Sans, lpx);
     const double lx = cut.x() + vr + yh * 2.4;
-    l.labels.push_back({QStringLiteral("Core"),
-                        draw::labelRect(QStringLiteral("Core"), QPointF(lx, cut.y() - vr * 0.5), Qt::AlignLeft | Qt::AlignVCenter, lf),
-                        {corePoint}});
-    l.labels.push_back({QStringLiteral("Envelope"),
-                        draw::labelRect(QStringLiteral("Envelope"), QPointF(lx, cut.y() + vr * 0.6), Qt::AlignLeft | Qt::AlignVCenter, lf),
-                        {onCircle(cut, vr * 0.95, -35)}});
+    const QRectF coreText = draw::labelRect(QStringLiteral("Core"), QPointF(lx, cut.y() - vr * 0.5),
+                                            Qt::AlignLeft | Qt::AlignVCenter, lf);
+    const QRectF envelopeText = draw::labelRect(QStringLiteral("Envelope"), QPointF(lx, cut.y() + vr * 0.6),
+                                                Qt::AlignLeft | Qt::AlignVCenter, lf);
+
+    // Nine anti-HBc round each virion, their arms at its envelope. Round the
+    // cut one the leaders pass midway between two Ys, where their arms stand:
+    // the ring is turned to the core's leader, and the envelope's is aimed
+    // through the next gap below.
+    const int n = 9;
+    const double step = 360.0 / n, footReach = vr + yh * 1.15, arms = vr + yh * 0.45;
+    // Where the line from `from` through `towards` first comes within
+    // `radius` of the cut virion's centre.
+    auto reach = [&](QPointF from, QPointF towards, double radius) -> std::optional<QPointF> {
+        const QPointF d = (towards - from) / QLineF(from, towards).length(), o = from - cut;
+        const double b = QPointF::dotProduct(o, d), c = QPointF::dotProduct(o, o) - radius * radius;
+        if (b * b < c)
+            return std::nullopt;
+        return from + d * (-b - std::sqrt(b * b - c));
+    };
+    auto angleOf = [&](QPointF q) { return std::atan2(cut.y() - q.y(), q.x() - cut.x()) * 180 / M_PI; };
+    const QPointF coreFrom = draw::leaderStart(coreText, corePoint);
+    const double coreGap = angleOf(reach(coreFrom, corePoint, arms).value_or(corePoint));
+    QPointF envelopeTarget = onCircle(cut, vr * 0.95, -35);
+    const QPointF envelopeFrom = draw::leaderStart(envelopeText, envelopeTarget);
+    const QPointF envelopeGap = onCircle(cut, arms, coreGap - step);
+    envelopeTarget = reach(envelopeFrom, envelopeGap, vr * 0.95).value_or(envelopeTarget);
+    l.labels.push_back({QStringLiteral("Core"), coreText, {corePoint}});
+    l.labels.push_back({QStringLiteral("Envelope"), envelopeText, {envelopeTarget}});
+
+    const double turns[] = {10, coreGap + step / 2};
+    for (size_t k = 0; k < l.virions.size(); ++k) {
+        const QPointF c = l.virions[k];
+        for (int i = 0; i < n; ++i) {
+            const QPointF foot = onCircle(c, footReach, turns[k] + step * i);
+            l.rings[k].push_back({foot, yh, aimAt(foot, c)});
+        }
+    }
     return l;
 }
 

@@ -102,7 +102,6 @@ IgMPanelLayout igmPanelLayout(const QRectF& r)
     // shapes of those already placed, with a clear gap all round, so every
     // antibody reads on its own and the picture is the same on every run.
     const double h = std::clamp(l.field.height() * 0.24, 14.0, 30.0);
-    const qreal gap = 2.5;  // half the least clear space between two Ys
     QRandomGenerator rng(20240611);
     struct Spot {
         PlacedAntibody y;
@@ -116,7 +115,7 @@ IgMPanelLayout igmPanelLayout(const QRectF& r)
         const QPointF foot = middle - QPointF(std::sin(a), -std::cos(a)) * h * 0.55;
         if (!l.field.contains(draw::antibodyShape(foot, h, angle).boundingRect()))
             continue;
-        const QPainterPath shape = draw::antibodyShape(foot, h, angle, gap);
+        const QPainterPath shape = draw::antibodyShape(foot, h, angle, kAntibodyHalfGap);
         const QRectF box = shape.boundingRect();
         const bool clear = std::none_of(spots.begin(), spots.end(), [&](const Spot& s) {
             return s.shape.boundingRect().intersects(box) && s.shape.intersects(shape);

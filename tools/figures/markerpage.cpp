@@ -74,10 +74,12 @@ void panelHeading(QPainter& p, const QRectF& r, const QString& text, qreal px)
 AntibodyKey antibodySymbolLayout(const QRectF& box, const QString& name)
 {
     AntibodyKey k;
-    const qreal h = std::min(box.height() * 0.56, box.width() * 0.9);
+    const qreal h = std::min(box.height() * 0.56, box.width() * 0.8);  // clear of the rule at its right
     k.y = {QPointF(box.center().x(), box.top() + box.height() * 0.12 + h), h, 0};
     k.namePixelSize = std::clamp(box.height() * 0.11, 11.0, 15.0);
-    const QRectF text(box.left(), k.y.foot.y() + box.height() * 0.04, box.width(), box.bottom() - k.y.foot.y());
+    // The name stands a little below the stem's rounded end.
+    const qreal below = d::antibodyShape(k.y.foot, h).boundingRect().bottom() + 3;
+    const QRectF text(box.left(), below, box.width(), box.bottom() - below);
     k.name = QFontMetricsF(d::font(d::Face::Sans, k.namePixelSize, true)).boundingRect(text, Qt::AlignHCenter | Qt::AlignTop, name);
     return k;
 }
