@@ -173,11 +173,11 @@ double boxToPolyline(const QRectF& box, const QPainterPath& polyline)
     return best;
 }
 
-// The distance from `p` to the nearest point of the outline of `path`.
-qreal distanceToOutline(const QPainterPath& path, QPointF p)
+// The distance from `p` to the nearest point of an outline.
+qreal distanceToOutline(const QList<QPolygonF>& outline, QPointF p)
 {
     qreal best = std::numeric_limits<qreal>::max();
-    for (const QPolygonF& poly : path.toSubpathPolygons())
+    for (const QPolygonF& poly : outline)
         for (qsizetype i = 0; i + 1 < poly.size(); ++i) {
             const QPointF a = poly[i], d = poly[i + 1] - a;
             const qreal len2 = QPointF::dotProduct(d, d);
@@ -187,16 +187,42 @@ qreal distanceToOutline(const QPainterPath& path, QPointF p)
     return best;
 }
 
+qreal distanceToOutline(const QPainterPath& path, QPointF p) { return distanceToOutline(path.toSubpathPolygons(), p); }
+
+// The clear space between two shapes, 0 where they touch or overlap; where
+// their boxes lie `enough` apart or more, just `enough`.
+qreal gapBetween(const QPainterPath& a, const QPainterPath& b, qreal enough)
+{
+    if (!a.boundingRect().adjusted(-enough, -enough, enough, enough).intersects(b.boundingRect()))
+        return enough;
+    if (a.intersects(b))
+        return 0;
+    // Outlines that do not cross come nearest at a corner of one of them.
+    const QList<QPolygonF> pa = a.toSubpathPolygons(), pb = b.toSubpathPolygons();
+    qreal best = enough;
+    for (const auto& [from, to] : {std::pair(&pa, &pb), std::pair(&pb, &pa)})
+        for (const QPolygonF& poly : *from)
+            for (QPointF p : poly)
+                best = std::min(best, distanceToOutline(*to, p));
+    return best;
+}
+
 // Panels a little smaller and larger than the pages give them now: the
 // layouts must hold when the page's proportions change.
+std::vector<std::pair<const char*, QSizeF>> panelVariants(QSizeF now)
+{
+    return {{"as drawn", now},
+            {"smaller", now * 0.85},
+            {"larger", now * 1.15},
+            {"lower", QSizeF(now.width(), now.height() * 0.85)},
+            {"taller", QSizeF(now.width(), now.height() * 1.15)}};
+}
+
 void panelSizes(QSizeF now)
 {
     QTest::addColumn<QRectF>("panel");
-    QTest::newRow("as drawn") << QRectF(QPointF(20, 240), now);
-    QTest::newRow("smaller") << QRectF(QPointF(20, 240), now * 0.85);
-    QTest::newRow("larger") << QRectF(QPointF(20, 240), now * 1.15);
-    QTest::newRow("lower") << QRectF(QPointF(20, 240), QSizeF(now.width(), now.height() * 0.85));
-    QTest::newRow("taller") << QRectF(QPointF(20, 240), QSizeF(now.width(), now.height() * 1.15));
+    for (const auto& [name, size] : panelVariants(now))
+        QTest::newRow(name) << QRectF(QPointF(20, 240), size);
 }
 
 int indexOf(const pictures::Picture& pic)
@@ -207,6 +233,129 @@ int indexOf(const pictures::Picture& pic)
 }
 
 QSize sizeOf(const pictures::Picture& pic) { return QSize(pic.width, pic.height); }
+
+// The drawings that place antibody Ys, legends included.
+enum class YDrawing { IgMField, AntiHBeField, IgGFigure, IgGBackground, AntiHBsParticles };
+
+// A drawing's Ys and what they must keep clear of.
+struct SceneY {
+    figures::page::PlacedAntibody y;
+    QRectF room;     // its outline lies inside
+    int binds = -1;  // the shape it binds with its arm tips, so touches; -1: none
+};
+struct YScene {
+    std::vector<SceneY> ys;
+    std::vector<QRectF> labels;        // the boxes of their text
+    std::vector<QPainterPath> shapes;  // particles, cells, arrows, leaders, rules
+};
+
+QPainterPath segment(QPointF a, QPointF b, qreal width)
+{
+    QPainterPath line(a);
+    line.lineTo(b);
+    return stroked(line, width);
+}
+
+QPainterPath box(const QRectF& r)
+{
+    QPainterPath path;
+    path.addRect(r);
+    return path;
+}
+
+QPainterPath disc(QPointF c, qreal radius)
+{
+    QPainterPath path;
+    path.addEllipse(c, radius, radius);
+    return path;
+}
+
+// A label's leaders as draw::label() and page::leader() draw them, dot included.
+void addLabel(YScene& s, const figures::page::PlacedLabel& t)
+{
+    s.labels.push_back(t.rect);
+    for (QPointF target : t.targets)
+        s.shapes.push_back(segment(figures::draw::leaderStart(t.rect, target), target, 1).united(disc(target, 1.6)));
+}
+
+void addKey(YScene& s, const figures::page::AntibodyKey& k, const QRectF& room)
+{
+    s.ys.push_back({k.y, room});
+    s.labels.push_back(k.name);
+}
+
+// The rule between a legend and its drawing, over the panel's whole height.
+QPainterPath divider(const QRectF& legend, const QRectF& panel)
+{
+    return segment(QPointF(legend.right(), panel.top()), QPointF(legend.right(), panel.bottom()), 1);
+}
+
+YScene sceneOf(YDrawing drawing, const QRectF& panel)
+{
+    namespace pg = figures::page;
+    YScene s;
+    switch (drawing) {
+    case YDrawing::IgMField: {
+        const pg::IgMPanelLayout l = pg::igmPanelLayout(panel);
+        for (const pg::AntibodyKey& k : l.keys)
+            addKey(s, k, l.legend);
+        for (const auto* kind : {&l.igg, &l.igm})
+            for (const pg::PlacedAntibody& a : *kind)
+                s.ys.push_back({a, l.field});
+        s.shapes.push_back(divider(l.legend, panel));
+        break;
+    }
+    case YDrawing::AntiHBeField: {
+        const pg::AntiHBePanelLayout l = pg::antiHBePanelLayout(panel);
+        addKey(s, l.symbol, l.legend);
+        for (const pg::PlacedAntibody& a : l.antibodies)
+            s.ys.push_back({a, l.field});
+        s.shapes.push_back(divider(l.legend, panel));
+        break;
+    }
+    case YDrawing::IgGFigure: {
+        // The anti-HBc that the plasma cell secretes; the cell taken as round,
+        // the arrow as the box its head fills.
+        const pg::IgGSecretionLayout l = pg::igGSecretionLayout(panel);
+        for (const pg::PlacedAntibody& a : l.antibodies)
+            s.ys.push_back({a, panel});
+        for (const pg::PlacedLabel& t : l.labels)
+            addLabel(s, t);
+        const QPointF side = QPointF(-l.arrow.dy(), l.arrow.dx()) / l.arrow.length() * (l.arrowHead / 2);
+        s.shapes.push_back(QPainterPath());
+        s.shapes.back().addPolygon(QPolygonF{l.arrow.p1() + side, l.arrow.p2() + side, l.arrow.p2() - side,
+                                             l.arrow.p1() - side, l.arrow.p1() + side});
+        s.shapes.push_back(disc(l.plasmaCell, l.plasmaCellRadius));
+        s.shapes.push_back(box(l.liverCell));
+        break;
+    }
+    case YDrawing::IgGBackground: {
+        // Each ring binds its own virion's envelope, knobs included.
+        const pg::IgGVirionPanelLayout l = pg::igGVirionPanelLayout(panel);
+        addKey(s, l.symbol, panel);
+        for (size_t k = 0; k < l.virions.size(); ++k) {
+            s.shapes.push_back(disc(l.virions[k], figures::draw::studdedRadius(l.virionRadius)));
+            for (const pg::PlacedAntibody& a : l.rings[k])
+                s.ys.push_back({a, panel, int(k)});
+        }
+        for (const pg::PlacedLabel& t : l.labels)
+            addLabel(s, t);
+        break;
+    }
+    case YDrawing::AntiHBsParticles: {
+        const pg::AntiHBsPanelLayout l = pg::antiHBsPanelLayout(panel);
+        addKey(s, pg::antibodySymbolLayout(l.legend, QStringLiteral("anti-HBs")), l.legend);
+        s.shapes = l.particles;
+        for (const pg::BoundAntibody& b : l.antibodies)
+            s.ys.push_back({b.antibody, panel, b.particle});
+        for (const pg::PlacedLabel& t : l.labels)
+            addLabel(s, t);
+        s.shapes.push_back(divider(l.legend, panel));
+        break;
+    }
+    }
+    return s;
+}
 
 }  // namespace
 
@@ -245,12 +394,12 @@ private slots:
     void chartLabelsStandByTheirCurves();
     void antiHBsBindByTheirArmTips_data() { panelSizes({513, 136}); }
     void antiHBsBindByTheirArmTips();
-    void igmFieldKeepsItsAntibodiesApart_data() { panelSizes({563, 163}); }
-    void igmFieldKeepsItsAntibodiesApart();
     void antiHBsParticlesStandApart_data() { panelSizes({513, 136}); }
     void antiHBsParticlesStandApart();
     void particlesKeepOneScale_data();
     void particlesKeepOneScale();
+    void antibodiesStandApart_data();
+    void antibodiesStandApart();
 };
 
 void TestPictures::initTestCase()
@@ -749,11 +898,11 @@ void TestPictures::chartLabelsStandByTheirCurves()
 void TestPictures::antiHBsBindByTheirArmTips()
 {
     // An antibody binds antigen with the tips of its two arms: each anti-HBs
-    // touches the particle it binds with both tips and points its stem away;
-    // no antibody touches another, another particle or a label.
+    // touches the particle it binds with both tips and points its stem away.
+    // That they stand apart and clear of the other particles and the labels
+    // is checked with every drawing of antibodies (antibodiesStandApart).
     QFETCH(QRectF, panel);
     const figures::page::AntiHBsPanelLayout l = figures::page::antiHBsPanelLayout(panel);
-    std::vector<QPainterPath> shapes;
     std::vector<bool> studded(l.particles.size(), false);
     for (const figures::page::BoundAntibody& b : l.antibodies) {
         const figures::page::PlacedAntibody& a = b.antibody;
@@ -764,15 +913,6 @@ void TestPictures::antiHBsBindByTheirArmTips()
         QVERIFY2(!surface.contains(y.foot) && distanceToOutline(surface, y.foot) > a.height * 0.7,
                  "the stem does not point away from the surface");
         studded[size_t(b.particle)] = true;
-        const QPainterPath shape = figures::draw::antibodyShape(a.foot, a.height, a.angle);
-        for (const QPainterPath& other : shapes)
-            QVERIFY2(!other.intersects(shape), "two antibodies touch");
-        for (size_t k = 0; k < l.particles.size(); ++k)
-            QVERIFY2(int(k) == b.particle || !l.particles[k].intersects(shape), "an antibody touches another particle");
-        for (const figures::page::PlacedLabel& t : l.labels)
-            QVERIFY2(!shape.intersects(t.rect), qPrintable(QStringLiteral("an antibody touches the label ") + t.text));
-        QVERIFY(panel.contains(shape.boundingRect()));
-        shapes.push_back(shape);
     }
     for (size_t k = 0; k < studded.size(); ++k)
         QVERIFY2(studded[k], qPrintable(QStringLiteral("particle %1 carries no anti-HBs").arg(k)));
@@ -804,23 +944,61 @@ void TestPictures::antiHBsParticlesStandApart()
         }
 }
 
-void TestPictures::igmFieldKeepsItsAntibodiesApart()
+void TestPictures::antibodiesStandApart_data()
 {
-    // Every Y of the field stands clear of every other, judged by the shapes
-    // as drawn, and inside the field, right of the legend.
+    forms::installFonts();
+    QTest::addColumn<YDrawing>("drawing");
+    QTest::addColumn<QRectF>("panel");
+    const std::tuple<const char*, YDrawing, const pictures::Picture&> drawings[] = {
+        {"anti-HBc IgM field", YDrawing::IgMField, pictures::kIgMFig},
+        {"anti-HBe field", YDrawing::AntiHBeField, pictures::kAntiHBeFig},
+        {"anti-HBc IgG figure", YDrawing::IgGFigure, pictures::kIgGFig},
+        {"anti-HBc IgG background", YDrawing::IgGBackground, pictures::kIgGBackground},
+        {"anti-HBs on particles", YDrawing::AntiHBsParticles, pictures::kAntiHBsFig},
+    };
+    for (const auto& [name, drawing, pic] : drawings) {
+        const QRectF now = figures::markerLayoutGeometry(sizeOf(pic), *figures::markerLayoutOf(pic)).widePanelInside;
+        for (const auto& [variant, size] : panelVariants(now.size()))
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(name), QLatin1String(variant))))
+                << drawing << QRectF(now.topLeft(), size);
+    }
+}
+
+void TestPictures::antibodiesStandApart()
+{
+    // Every Y reads on its own: judged by the outlines as drawn, a clear gap
+    // lies between any two (the layouts keep 5 px; flattened curves come out
+    // a little short of it), and none touches a label, a leader or a shape it
+    // does not bind.
+    const qreal apart = 4.5, clear = 2.0;
+    QFETCH(YDrawing, drawing);
     QFETCH(QRectF, panel);
-    const figures::page::IgMPanelLayout l = figures::page::igmPanelLayout(panel);
-    QVERIFY(!l.igm.empty() && !l.igg.empty());
-    QVERIFY(l.field.left() > l.legend.right() && panel.contains(l.field));
-    std::vector<QPainterPath> shapes;
-    for (const auto* kind : {&l.igg, &l.igm})
-        for (const figures::page::PlacedAntibody& a : *kind) {
-            const QPainterPath shape = figures::draw::antibodyShape(a.foot, a.height, a.angle, 1.0);
-            QVERIFY(l.field.contains(figures::draw::antibodyShape(a.foot, a.height, a.angle).boundingRect()));
-            for (const QPainterPath& other : shapes)
-                QVERIFY2(!other.intersects(shape), "two antibodies touch");
-            shapes.push_back(shape);
+    const YScene s = sceneOf(drawing, panel);
+    QVERIFY(!s.ys.empty());
+    std::vector<QPainterPath> outlines;
+    for (const SceneY& a : s.ys) {
+        const QPainterPath shape = figures::draw::antibodyShape(a.y.foot, a.y.height, a.y.angle);
+        const QString where = QStringLiteral("the Y at (%1, %2)").arg(a.y.foot.x(), 0, 'f', 1).arg(a.y.foot.y(), 0, 'f', 1);
+        QVERIFY2(a.room.contains(shape.boundingRect()), qPrintable(where + QStringLiteral(" leaves its part of the panel")));
+        for (size_t i = 0; i < outlines.size(); ++i) {
+            const qreal gap = gapBetween(outlines[i], shape, apart);
+            QVERIFY2(gap >= apart, qPrintable(where + QStringLiteral(" stands %1 px from the one at (%2, %3)")
+                                                          .arg(gap, 0, 'f', 2)
+                                                          .arg(s.ys[i].y.foot.x(), 0, 'f', 1)
+                                                          .arg(s.ys[i].y.foot.y(), 0, 'f', 1)));
         }
+        for (const QRectF& t : s.labels) {
+            const qreal gap = gapBetween(box(t), shape, clear);
+            QVERIFY2(gap >= clear, qPrintable(where + QStringLiteral(" stands %1 px from a label").arg(gap, 0, 'f', 2)));
+        }
+        for (size_t k = 0; k < s.shapes.size(); ++k) {
+            if (int(k) == a.binds)
+                continue;
+            const qreal gap = gapBetween(s.shapes[k], shape, clear);
+            QVERIFY2(gap >= clear, qPrintable(where + QStringLiteral(" stands %1 px from a shape it does not bind").arg(gap, 0, 'f', 2)));
+        }
+        outlines.push_back(shape);
+    }
 }
 
 namespace {

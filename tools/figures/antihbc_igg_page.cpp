@@ -6,11 +6,14 @@
 #include "tools/figures/figures.h"
 #include "tools/figures/markerlayout.h"
 #include "tools/figures/markerpage.h"
+#include "tools/figures/panels.h"
 
+#include <QImage>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -46,9 +49,12 @@ const QColor kPurple(0x7a, 0x2c, 0x9e);     // borders of the anti-HBc IgG page
 // (cytotoxic T cells) goes to the infected liver cell, which shows the same
 // peptide; the CD4 response (helper T cells) helps a B cell, which becomes a
 // plasma cell and secretes anti-HBc.
+const double kImmuneLabelPx = 10.5;
+const QString kSecreted = QStringLiteral("anti-HBc");
+
 void igGImmunePanel(QPainter& p, const QRectF& r)
 {
-    const double lpx = 10.5;
+    const double lpx = kImmuneLabelPx;
     const d::LabelStyle lab = labelStyle(lpx), bold = labelStyle(lpx, true);
     const QColor resp(40, 70, 150);
     const QColor crimson = markerColour(Marker::AntiHBcIgG);
@@ -65,7 +71,8 @@ void igGImmunePanel(QPainter& p, const QRectF& r)
 
     // The liver cell at the right: HBV DNA in its nucleus, and a peptide of
     // the HBc Ag it makes shown on MHC class I on its left side.
-    const QRectF cellRect(at(r, 0.745, 0.14), at(r, 0.985, 0.86));
+    const IgGSecretionLayout sec = igGSecretionLayout(r);
+    const QRectF& cellRect = sec.liverCell;
     d::LiverCellOptions co;
     co.nucleusAt = {0.56, 0.52};
     co.nucleusSize = 0.5;
@@ -101,9 +108,9 @@ void igGImmunePanel(QPainter& p, const QRectF& r)
 
     // The CD4 response: helper T cells help a B cell, which becomes a plasma
     // cell that secretes anti-HBc.
-    const double rowY = r.top() + r.height() * 0.66;
-    const double bR = r.height() * 0.085, pR = r.height() * 0.13;
-    const QPointF bc(r.left() + r.width() * 0.37, rowY), pc(r.left() + r.width() * 0.49, rowY);
+    const QPointF pc = sec.plasmaCell;
+    const double rowY = pc.y(), pR = sec.plasmaCellRadius, bR = r.height() * 0.085;
+    const QPointF bc(r.left() + r.width() * 0.37, rowY);
     const QPointF cd4From = mac.surface + QPointF(mr * 0.25, mr * 0.05);
     d::arrow(p, cd4From, bc - QPointF(bR + 3, 0), resp, 2.0, 9);
     const QPointF cd4At((cd4From.x() + bc.x() - bR) / 2 + 4, rowY - bR - 4);  // over the arrow, clear of the cup
@@ -113,23 +120,16 @@ void igGImmunePanel(QPainter& p, const QRectF& r)
     d::plasmaCell(p, pc, pR);
     d::label(p, QStringLiteral("B cell"), QPointF(bc.x(), rowY + pR * 0.72 + 3), Qt::AlignHCenter | Qt::AlignTop,
              QPointF(bc.x(), rowY + pR * 0.72 + 3), lab);
-    d::label(p, QStringLiteral("Plasma cell"), QPointF(pc.x(), rowY + pR * 0.72 + 3), Qt::AlignHCenter | Qt::AlignTop,
-             QPointF(pc.x(), rowY + pR * 0.72 + 3), lab);
 
     // anti-HBc leaving the plasma cell.
-    const double yh = std::clamp(r.height() * 0.14, 14.0, 24.0);
-    const double x2 = pc.x() + pR + 4;
-    d::arrow(p, QPointF(x2, rowY), QPointF(x2 + yh * 0.5, rowY), crimson.darker(120), 1.6, 6);
-    struct Free { double dx, dy, turn; };
-    const Free free[] = {{1.2, 0.1, -16}, {2.35, -0.1, 0}, {3.5, 0.08, 16}};
-    for (const Free& f : free) {
-        // Each Y turned from its middle, so the row keeps its place whatever the turn.
-        const QPointF mid(x2 + yh * f.dx, rowY + yh * f.dy);
-        const double a = f.turn * M_PI / 180;
-        d::antibody(p, mid - QPointF(std::sin(a), -std::cos(a)) * yh * 0.5, yh, crimson, f.turn);
+    d::arrow(p, sec.arrow.p1(), sec.arrow.p2(), crimson.darker(120), 1.6, sec.arrowHead);
+    for (const PlacedAntibody& a : sec.antibodies)
+        d::antibody(p, a.foot, a.height, crimson, a.angle);
+    for (const PlacedLabel& t : sec.labels) {
+        const bool name = t.text == kSecreted;
+        d::label(p, t.text, t.rect.topLeft(), Qt::AlignLeft | Qt::AlignTop, t.rect.topLeft(),
+                 name ? labelStyle(kImmuneLabelPx + 1, true) : lab);
     }
-    const QPointF antiHBcAt(x2 + yh * 2.35, rowY + pR * 0.72 + 3);
-    d::label(p, QStringLiteral("anti-HBc"), antiHBcAt, Qt::AlignHCenter | Qt::AlignTop, antiHBcAt, labelStyle(lpx + 1, true));
 }
 
 MarkerLayoutOptions igGOptions()
@@ -157,41 +157,25 @@ MarkerLayoutOptions igGLayout()
 // ---------------------------------------------------------------- anti-HBc IgG, background
 // The anti-HBc symbol and the virion twice, whole and cut open, ringed by
 // anti-HBc that stop at the envelope and never reach the core.
-void ringOfAntibodies(QPainter& p, QPointF c, double radius, double yh, const QColor& colour, int n, double turn)
-{
-    for (int i = 0; i < n; ++i) {
-        const double a = (turn + 360.0 * i / n) * M_PI / 180;
-        const QPointF foot = c + QPointF(std::cos(a), -std::sin(a)) * (radius + yh * 1.15);
-        d::antibody(p, foot, yh, colour, aimAt(foot, c));
-    }
-}
-
 void igGVirionPanel(QPainter& p, const QRectF& r)
 {
-    const double lpx = 10.5;
+    const IgGVirionPanelLayout l = igGVirionPanelLayout(r);
     const QColor crimson = markerColour(Marker::AntiHBcIgG);
-    const double yh = std::clamp(r.height() * 0.14, 12.0, 20.0);
 
     // The symbol, as a legend.
-    const QPointF sym = at(r, 0.07, 0.62);
-    d::antibody(p, sym, yh * 1.8, crimson);
-    d::label(p, QStringLiteral("anti-HBc"), QPointF(sym.x(), sym.y() + 4), Qt::AlignHCenter | Qt::AlignTop, QPointF(sym.x(), sym.y() + 4),
-             labelStyle(lpx + 1, true));
+    d::antibody(p, l.symbol.y.foot, l.symbol.y.height, crimson);
+    d::label(p, kSecreted, l.symbol.name.topLeft(), Qt::AlignLeft | Qt::AlignTop, l.symbol.name.topLeft(),
+             labelStyle(l.symbol.namePixelSize, true));
 
-    const double vr = std::min(r.height() * 0.26, r.width() * 0.1);
-    const QPointF whole = at(r, 0.36, 0.52), cut = at(r, 0.70, 0.52);
-    d::virion(p, whole, vr);
-    ringOfAntibodies(p, whole, vr, yh, crimson, 9, 10);
+    d::virion(p, l.virions[0], l.virionRadius);
     d::VirionOptions vo;
     vo.view = d::VirionView::CutOpen;
-    const d::VirionParts v = d::virion(p, cut, vr, vo);
-    ringOfAntibodies(p, cut, vr, yh, crimson, 9, 30);
-
-    const double lx = cut.x() + vr + yh * 2.4;
-    d::label(p, QStringLiteral("Core"), QPointF(lx, cut.y() - vr * 0.5), Qt::AlignLeft | Qt::AlignVCenter, v.corePoint,
-             labelStyle(lpx));
-    d::label(p, QStringLiteral("Envelope"), QPointF(lx, cut.y() + vr * 0.6), Qt::AlignLeft | Qt::AlignVCenter,
-             onCircle(cut, vr * 0.95, -35), labelStyle(lpx));
+    d::virion(p, l.virions[1], l.virionRadius, vo);
+    for (const std::vector<PlacedAntibody>& ring : l.rings)
+        for (const PlacedAntibody& a : ring)
+            d::antibody(p, a.foot, a.height, crimson, a.angle);
+    for (const PlacedLabel& t : l.labels)
+        d::label(p, t.text, t.rect.topLeft(), Qt::AlignLeft | Qt::AlignTop, t.targets.front(), labelStyle(l.labelPixelSize));
 }
 
 MarkerLayoutOptions igGBackgroundLayout()
@@ -209,6 +193,125 @@ MarkerLayoutOptions igGBackgroundLayout()
 }
 
 }  // namespace
+
+namespace figures::page {
+
+IgGSecretionLayout igGSecretionLayout(const QRectF& r)
+{
+    IgGSecretionLayout l;
+    l.liverCell = QRectF(at(r, 0.745, 0.14), at(r, 0.985, 0.86));
+    const double rowY = r.top() + r.height() * 0.66;
+    const double pR = r.height() * 0.13;
+    l.plasmaCell = QPointF(r.left() + r.width() * 0.49, rowY);
+    l.plasmaCellRadius = pR;
+    const QPointF& pc = l.plasmaCell;
+    const QFont lf = draw::font(draw::Face::Sans, kImmuneLabelPx);
+    const QPointF under(pc.x(), rowY + pR * 0.72 + 3);
+    l.labels.push_back({QStringLiteral("Plasma cell"),
+                        draw::labelRect(QStringLiteral("Plasma cell"), under, Qt::AlignHCenter | Qt::AlignTop, lf), {}});
+
+    // Three free anti-HBc in a row after a short arrow, each turned about its
+    // middle so the row keeps its place whatever the turn; smaller where the
+    // row would come near the liver cell.
+    const double x2 = pc.x() + pR + 4;
+    l.arrowHead = 6;
+    struct Free { double dx, dy, turn; };
+    const Free free[] = {{1.25, 0.1, -16}, {2.45, -0.1, 0}, {3.65, 0.08, 16}};
+    for (double yh = std::clamp(r.height() * 0.14, 14.0, 24.0); yh > 10; yh -= 0.5) {
+        l.arrow = QLineF(x2, rowY, x2 + yh * 0.5, rowY);
+        l.antibodies.clear();
+        for (const Free& f : free) {
+            const QPointF mid(x2 + yh * f.dx, rowY + yh * f.dy);
+            const double a = f.turn * M_PI / 180;
+            l.antibodies.push_back({mid - QPointF(std::sin(a), -std::cos(a)) * yh * 0.5, yh, f.turn});
+        }
+        const PlacedAntibody& last = l.antibodies.back();
+        if (draw::antibodyShape(last.foot, last.height, last.angle).boundingRect().right() < l.liverCell.left() - 4)
+            break;
+    }
+    const PlacedAntibody& middle = l.antibodies[1];
+    const QPointF nameAt(middle.foot.x(), rowY + pR * 0.72 + 3);
+    l.labels.push_back({kSecreted,
+                        draw::labelRect(kSecreted, nameAt, Qt::AlignHCenter | Qt::AlignTop,
+                                        draw::font(draw::Face::Sans, kImmuneLabelPx + 1, true)),
+                        {}});
+    return l;
+}
+
+IgGVirionPanelLayout igGVirionPanelLayout(const QRectF& r)
+{
+    IgGVirionPanelLayout l;
+    const double lpx = 10.5;
+    const double yh = std::clamp(r.height() * 0.14, 12.0, 20.0);
+
+    // The symbol, as a legend.
+    const QPointF sym = at(r, 0.07, 0.62);
+    l.symbol.y = {sym, yh * 1.8, 0};
+    l.symbol.namePixelSize = lpx + 1;
+    const qreal nameTop = draw::antibodyShape(sym, l.symbol.y.height).boundingRect().bottom() + 3;
+    l.symbol.name = draw::labelRect(kSecreted, QPointF(sym.x(), nameTop), Qt::AlignHCenter | Qt::AlignTop,
+                                    draw::font(draw::Face::Sans, l.symbol.namePixelSize, true));
+
+    const double vr = std::min(r.height() * 0.26, r.width() * 0.1);
+    l.virionRadius = vr;
+    l.virions = {at(r, 0.36, 0.52), at(r, 0.70, 0.52)};
+
+    // The cut virion's labels at its right. Where its core shows is known
+    // only from drawing it, so it is drawn once off the picture.
+    const QPointF cut = l.virions[1];
+    QPointF corePoint;
+    {
+        QImage scratch(1, 1, QImage::Format_RGB32);
+        QPainter sp(&scratch);
+        draw::VirionOptions vo;
+        vo.view = draw::VirionView::CutOpen;
+        corePoint = draw::virion(sp, cut, vr, vo).corePoint;
+    }
+    l.labelPixelSize = lpx;
+    const QFont lf = draw::font(draw::Face::Sans, lpx);
+    const double lx = cut.x() + vr + yh * 2.4;
+    const QRectF coreText = draw::labelRect(QStringLiteral("Core"), QPointF(lx, cut.y() - vr * 0.5),
+                                            Qt::AlignLeft | Qt::AlignVCenter, lf);
+    const QRectF envelopeText = draw::labelRect(QStringLiteral("Envelope"), QPointF(lx, cut.y() + vr * 0.6),
+                                                Qt::AlignLeft | Qt::AlignVCenter, lf);
+
+    // Nine anti-HBc round each virion, their arms at its envelope. Round the
+    // cut one the leaders pass midway between two Ys, where their arms stand:
+    // the ring is turned to the core's leader, and the envelope's is aimed
+    // through the next gap below.
+    const int n = 9;
+    const double step = 360.0 / n, footReach = vr + yh * 1.15, arms = vr + yh * 0.45;
+    // Where the line from `from` through `towards` first comes within
+    // `radius` of the cut virion's centre.
+    auto reach = [&](QPointF from, QPointF towards, double radius) -> std::optional<QPointF> {
+        const QPointF d = (towards - from) / QLineF(from, towards).length(), o = from - cut;
+        const double b = QPointF::dotProduct(o, d), c = QPointF::dotProduct(o, o) - radius * radius;
+        if (b * b < c)
+            return std::nullopt;
+        return from + d * (-b - std::sqrt(b * b - c));
+    };
+    auto angleOf = [&](QPointF q) { return std::atan2(cut.y() - q.y(), q.x() - cut.x()) * 180 / M_PI; };
+    const QPointF coreFrom = draw::leaderStart(coreText, corePoint);
+    const double coreGap = angleOf(reach(coreFrom, corePoint, arms).value_or(corePoint));
+    QPointF envelopeTarget = onCircle(cut, vr * 0.95, -35);
+    const QPointF envelopeFrom = draw::leaderStart(envelopeText, envelopeTarget);
+    const QPointF envelopeGap = onCircle(cut, arms, coreGap - step);
+    envelopeTarget = reach(envelopeFrom, envelopeGap, vr * 0.95).value_or(envelopeTarget);
+    l.labels.push_back({QStringLiteral("Core"), coreText, {corePoint}});
+    l.labels.push_back({QStringLiteral("Envelope"), envelopeText, {envelopeTarget}});
+
+    const double turns[] = {10, coreGap + step / 2};
+    for (size_t k = 0; k < l.virions.size(); ++k) {
+        const QPointF c = l.virions[k];
+        for (int i = 0; i < n; ++i) {
+            const QPointF foot = onCircle(c, footReach, turns[k] + step * i);
+            l.rings[k].push_back({foot, yh, aimAt(foot, c)});
+        }
+    }
+    return l;
+}
+
+}  // namespace figures::page
 
 QUORVELA_MARKER_LAYOUT(pictures::kIgGFig, igGLayout);
 QUORVELA_MARKER_LAYOUT(pictures::kIgGBackground, igGBackgroundLayout);

@@ -7,6 +7,7 @@
 #include "tools/figures/markerpage.h"
 #include "tools/figures/panels.h"
 
+#include <QFontMetricsF>
 #include <QLineF>
 #include <QRandomGenerator>
 
@@ -33,28 +34,26 @@ const QString kIgMClosing = QStringLiteral(
     "anti-\u2060HBc\u00a0IgG: per questo, trascorsi 6 mesi, gli anti-\u2060HBc\u00a0IgM in genere non sono pi\u00f9 "
     "rilevabili con i test sierologici.");
 
+const QString kKeyNames[] = {QStringLiteral("anti-HBc IgM"), QStringLiteral("anti-HBc IgG")};
+
 // A legend of the two antibodies beside a field of them, nearly all IgG.
 void igmPanel(QPainter& p, const QRectF& r)
 {
     const IgMPanelLayout l = igmPanelLayout(r);
     const QColor igm = markerColour(Marker::AntiHBcIgM), igg = markerColour(Marker::AntiHBcIgG);
-    const QRectF& legend = l.legend;
-    const double yh = std::clamp(r.height() * 0.26, 16.0, 40.0);
-    const QFont lf = d::font(d::Face::Sans, 12, true);
-    struct Item { QColor c; const char* text; double fy; };
-    for (const Item& it : {Item{igm, "anti-HBc IgM", 0.42}, Item{igg, "anti-HBc IgG", 0.86}}) {
-        const QPointF foot = at(legend, 0.18, it.fy);
-        d::antibody(p, foot, yh, it.c);
+    const QColor keyColour[] = {igm, igg};
+    for (size_t i = 0; i < l.keys.size(); ++i) {
+        const AntibodyKey& k = l.keys[i];
+        d::antibody(p, k.y.foot, k.y.height, keyColour[i]);
         p.save();
-        p.setFont(lf);
-        p.setPen(it.c.darker(115));
-        p.drawText(QRectF(foot.x() + yh * 0.55, foot.y() - yh, legend.right() - foot.x(), yh),
-                   Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(it.text));
+        p.setFont(d::font(d::Face::Sans, k.namePixelSize, true));
+        p.setPen(keyColour[i].darker(115));
+        p.drawText(k.name, Qt::AlignLeft | Qt::AlignVCenter, kKeyNames[i]);
         p.restore();
     }
     p.save();
     p.setPen(QPen(QColor(170, 170, 180), 1));
-    p.drawLine(QPointF(legend.right(), r.top() + 8), QPointF(legend.right(), r.bottom() - 8));
+    p.drawLine(QPointF(l.legend.right(), r.top() + 8), QPointF(l.legend.right(), r.bottom() - 8));
     p.restore();
 
     for (const PlacedAntibody& a : l.igg)
@@ -87,13 +86,22 @@ IgMPanelLayout igmPanelLayout(const QRectF& r)
 {
     IgMPanelLayout l;
     l.legend = QRectF(r.left(), r.top(), r.width() * 0.27, r.height());
+    const double yh = std::clamp(r.height() * 0.26, 16.0, 40.0);
+    const qreal keyAt[] = {0.42, 0.86};
+    for (size_t i = 0; i < l.keys.size(); ++i) {
+        AntibodyKey& k = l.keys[i];
+        k.y = {at(l.legend, 0.18, keyAt[i]), yh, 0};
+        k.namePixelSize = 12;
+        const QRectF text(k.y.foot.x() + yh * 0.55, k.y.foot.y() - yh, l.legend.right() - k.y.foot.x(), yh);
+        k.name = QFontMetricsF(draw::font(draw::Face::Sans, k.namePixelSize, true))
+                     .boundingRect(text, Qt::AlignLeft | Qt::AlignVCenter, kKeyNames[i]);
+    }
     l.field = r.adjusted(l.legend.width() + 12, 6, -10, -4);
 
     // The field: scattered by a fixed seed, each Y tried against the real
     // shapes of those already placed, with a clear gap all round, so every
     // antibody reads on its own and the picture is the same on every run.
     const double h = std::clamp(l.field.height() * 0.24, 14.0, 30.0);
-    const qreal gap = 2.5;  // half the least clear space between two Ys
     QRandomGenerator rng(20240611);
     struct Spot {
         PlacedAntibody y;
@@ -107,7 +115,7 @@ IgMPanelLayout igmPanelLayout(const QRectF& r)
         const QPointF foot = middle - QPointF(std::sin(a), -std::cos(a)) * h * 0.55;
         if (!l.field.contains(draw::antibodyShape(foot, h, angle).boundingRect()))
             continue;
-        const QPainterPath shape = draw::antibodyShape(foot, h, angle, gap);
+        const QPainterPath shape = draw::antibodyShape(foot, h, angle, kAntibodyHalfGap);
         const QRectF box = shape.boundingRect();
         const bool clear = std::none_of(spots.begin(), spots.end(), [&](const Spot& s) {
             return s.shape.boundingRect().intersects(box) && s.shape.intersects(shape);

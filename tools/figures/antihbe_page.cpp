@@ -5,11 +5,14 @@
 #include "tools/figures/figures.h"
 #include "tools/figures/markerlayout.h"
 #include "tools/figures/markerpage.h"
+#include "tools/figures/panels.h"
 
 #include <QLineF>
 #include <QtMath>
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -29,40 +32,17 @@ const QString kAntiHBeSecond = QStringLiteral(
     "Gli anti-\u2060HBe persistono ma, a differenza degli anti-\u2060HBs, non hanno un ruolo diretto noto "
     "nella neutralizzazione dei virioni o nella prevenzione dell\u2019infezione da HBV.");
 
+const QString kSymbolName = QStringLiteral("anti-HBe");
+
 // The anti-HBe symbol and a field of free anti-HBe.
 void antiHBePanel(QPainter& p, const QRectF& r)
 {
+    const AntiHBePanelLayout l = antiHBePanelLayout(r);
     const QColor blue = markerColour(Marker::AntiHBe);
-    const QRectF legend(r.left(), r.top(), r.width() * 0.24, r.height());
-    antibodySymbol(p, legend, QStringLiteral("anti-HBe"), blue);
-    divider(p, legend.right(), r);
-
-    // Scattered Ys, spread by rejection so none touches another; a fixed seed
-    // gives the same picture on every run.
-    const QRectF field = r.adjusted(r.width() * 0.28, r.height() * 0.02, -r.width() * 0.01, -r.height() * 0.02);
-    const qreal h = std::clamp(r.height() * 0.17, 18.0, 30.0);
-    unsigned s = 2024;
-    auto rnd = [&s]() {
-        s = s * 1103515245u + 12345u;
-        return ((s >> 16) & 0x7fff) / 32767.0;
-    };
-    std::vector<QPointF> centres;
-    for (int tries = 0; tries < 20000 && centres.size() < 30; ++tries) {
-        // A turned Y reaches about 0.65 of its height from its middle.
-        const QPointF c(field.left() + h * 0.65 + rnd() * (field.width() - h * 1.3),
-                        field.top() + h * 0.65 + rnd() * (field.height() - h * 1.3));
-        const bool clear = std::none_of(centres.begin(), centres.end(),
-                                        [&](const QPointF& o) { return QLineF(o, c).length() < h * 1.2; });
-        if (clear)
-            centres.push_back(c);
-    }
-    for (const QPointF& c : centres) {
-        const qreal size = h * (0.85 + rnd() * 0.25);
-        const qreal turn = -70 + rnd() * 140;
-        const qreal a = qDegreesToRadians(turn);
-        const QPointF up(std::sin(a), -std::cos(a));  // from the foot towards the arms
-        d::antibody(p, c - up * size * 0.5, size, blue, turn);
-    }
+    antibodySymbol(p, l.legend, kSymbolName, blue);
+    divider(p, l.legend.right(), r);
+    for (const PlacedAntibody& a : l.antibodies)
+        d::antibody(p, a.foot, a.height, blue, a.angle);
 }
 
 MarkerLayoutOptions antiHBeLayout()
@@ -82,5 +62,61 @@ MarkerLayoutOptions antiHBeLayout()
 }
 
 }  // namespace
+
+namespace figures::page {
+
+AntiHBePanelLayout antiHBePanelLayout(const QRectF& r)
+{
+    AntiHBePanelLayout l;
+    l.legend = QRectF(r.left(), r.top(), r.width() * 0.24, r.height());
+    l.symbol = antibodySymbolLayout(l.legend, kSymbolName);
+
+    // Scattered Ys, spread evenly: of several random places each Y takes the
+    // one farthest from the Ys already placed, among those where its real
+    // shape keeps a clear gap from theirs. A fixed seed gives the same
+    // picture on every run.
+    l.field = r.adjusted(r.width() * 0.28, r.height() * 0.02, -r.width() * 0.01, -r.height() * 0.02);
+    const QRectF& field = l.field;
+    const qreal h = std::clamp(r.height() * 0.17, 18.0, 30.0);
+    unsigned s = 2024;
+    auto rnd = [&s]() {
+        s = s * 1103515245u + 12345u;
+        return ((s >> 16) & 0x7fff) / 32767.0;
+    };
+    struct Spot {
+        PlacedAntibody y;
+        QPointF middle;
+        QPainterPath shape;  // grown by half the gap
+        qreal room;          // to the nearest middle
+    };
+    std::vector<Spot> spots;
+    while (spots.size() < 30) {
+        std::optional<Spot> best;
+        for (int tries = 0, found = 0; tries < 400 && found < 12; ++tries) {
+            const QPointF c(field.left() + rnd() * field.width(), field.top() + rnd() * field.height());
+            const qreal size = h * (0.85 + rnd() * 0.25);
+            const qreal turn = -70 + rnd() * 140;
+            const qreal a = qDegreesToRadians(turn);
+            const QPointF foot = c - QPointF(std::sin(a), -std::cos(a)) * size * 0.5;  // half a Y below its middle
+            const QPainterPath shape = d::antibodyShape(foot, size, turn, kAntibodyHalfGap);
+            if (!field.contains(shape.boundingRect()) ||
+                std::any_of(spots.begin(), spots.end(), [&](const Spot& o) { return o.shape.intersects(shape); }))
+                continue;
+            ++found;
+            qreal room = std::numeric_limits<qreal>::max();
+            for (const Spot& o : spots)
+                room = std::min(room, QLineF(o.middle, c).length());
+            if (!best || room > best->room)
+                best = Spot{{foot, size, turn}, c, shape, room};
+        }
+        if (!best)
+            break;
+        spots.push_back(*best);
+        l.antibodies.push_back(best->y);
+    }
+    return l;
+}
+
+}  // namespace figures::page
 
 QUORVELA_MARKER_LAYOUT(pictures::kAntiHBeFig, antiHBeLayout);

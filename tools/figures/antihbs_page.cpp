@@ -157,16 +157,18 @@ AntiHBsPanelLayout antiHBsPanelLayout(const QRectF& r)
     }
 
     // Each antibody binds by the tips of both arms, its stem pointing away.
-    // Places are tried in turn and one is left out if its Y would touch an
-    // antibody already placed, another particle, a label or the panel's edge,
-    // so the drawing holds for any panel the layout gives.
+    // Places are tried in turn and one is left out if its Y would come within
+    // the gap of an antibody already placed or of another particle, touch a
+    // label or the panel's edge, so the drawing holds for any panel the layout
+    // gives. Round the virion and the spheres the places lie close together,
+    // so the Ys stand as densely as the gap allows whatever their sizes.
     struct Try {
         AntibodyPose pose;
         qreal height;
         int particle;
     };
     std::vector<Try> tries;
-    const int aroundVirion = 13, aroundSphere = 7, alongFilament = 8;
+    const int aroundVirion = 36, aroundSphere = 15, alongFilament = 8;
     for (int i = 0; i < aroundVirion; ++i)
         tries.push_back({bindSphere(l.virion, virionReach, ySize, 270 + 360.0 * (i + 0.5) / aroundVirion), ySize, 0});
     for (int i = 0; i <= alongFilament; ++i) {
@@ -183,16 +185,17 @@ AntiHBsPanelLayout antiHBsPanelLayout(const QRectF& r)
     std::vector<QPainterPath> placed;
     for (const Try& t : tries) {
         const QPainterPath shape = draw::antibodyShape(t.pose.foot, t.height, t.pose.angle, 1.0);
+        const QPainterPath spaced = draw::antibodyShape(t.pose.foot, t.height, t.pose.angle, kAntibodyHalfGap);
         if (!room.contains(shape.boundingRect()))
             continue;
         auto touches = [&](const QPainterPath& o) { return o.intersects(shape); };
-        bool clear = std::none_of(placed.begin(), placed.end(), touches) &&
+        bool clear = std::none_of(placed.begin(), placed.end(), [&](const QPainterPath& o) { return o.intersects(spaced); }) &&
                      std::none_of(keepClear.begin(), keepClear.end(), touches);
         for (int k = 0; clear && k < int(l.particles.size()); ++k)
-            clear = k == t.particle || !l.particles[k].intersects(shape);
+            clear = k == t.particle || !l.particles[k].intersects(spaced);
         if (!clear)
             continue;
-        placed.push_back(shape);
+        placed.push_back(spaced);
         l.antibodies.push_back({{t.pose.foot, t.height, t.pose.angle}, t.particle});
     }
     return l;

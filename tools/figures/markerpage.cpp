@@ -1,5 +1,7 @@
 #include "tools/figures/markerpage.h"
+#include "tools/figures/panels.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
@@ -69,16 +71,27 @@ void panelHeading(QPainter& p, const QRectF& r, const QString& text, qreal px)
     p.restore();
 }
 
+AntibodyKey antibodySymbolLayout(const QRectF& box, const QString& name)
+{
+    AntibodyKey k;
+    const qreal h = std::min(box.height() * 0.56, box.width() * 0.8);  // clear of the rule at its right
+    k.y = {QPointF(box.center().x(), box.top() + box.height() * 0.12 + h), h, 0};
+    k.namePixelSize = std::clamp(box.height() * 0.11, 11.0, 15.0);
+    // The name stands a little below the stem's rounded end.
+    const qreal below = d::antibodyShape(k.y.foot, h).boundingRect().bottom() + 3;
+    const QRectF text(box.left(), below, box.width(), box.bottom() - below);
+    k.name = QFontMetricsF(d::font(d::Face::Sans, k.namePixelSize, true)).boundingRect(text, Qt::AlignHCenter | Qt::AlignTop, name);
+    return k;
+}
+
 void antibodySymbol(QPainter& p, const QRectF& box, const QString& name, const QColor& c)
 {
-    const qreal h = std::min(box.height() * 0.56, box.width() * 0.9);
-    const QPointF foot(box.center().x(), box.top() + box.height() * 0.12 + h);
-    d::antibody(p, foot, h, c);
+    const AntibodyKey k = antibodySymbolLayout(box, name);
+    d::antibody(p, k.y.foot, k.y.height, c);
     p.save();
-    p.setFont(d::font(d::Face::Sans, std::clamp(box.height() * 0.11, 11.0, 15.0), true));
+    p.setFont(d::font(d::Face::Sans, k.namePixelSize, true));
     p.setPen(d::colour::label);
-    const QRectF text(box.left(), foot.y() + box.height() * 0.04, box.width(), box.bottom() - foot.y());
-    p.drawText(text, Qt::AlignHCenter | Qt::AlignTop, name);
+    p.drawText(k.name, Qt::AlignHCenter | Qt::AlignTop, name);
     p.restore();
 }
 

@@ -48,6 +48,10 @@ CurvePoint cubicAt(QPointF a, QPointF b, QPointF c, QPointF e, qreal t);
 // A small bold caption centred at the top of a panel's part.
 void panelHeading(QPainter& p, const QRectF& r, const QString& text, qreal px);
 
+// Half the least clear space between two antibody Ys of a drawing, as the
+// margin of draw::antibodyShape: Ys nearer together read as one shape.
+constexpr qreal kAntibodyHalfGap = 2.5;
+
 // The legend of an antibody page: a large Y of the marker's colour over its name.
 void antibodySymbol(QPainter& p, const QRectF& box, const QString& name, const QColor& c);
 
