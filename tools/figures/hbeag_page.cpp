@@ -22,11 +22,11 @@ using namespace figures::page;
 namespace d = figures::draw;
 
 // A no-break space (U+00A0) and a word joiner after a hyphen (U+2060) keep
-// a marker's name on one line. Where a paragraph would end on a word alone,
-// a no-break space ties it to the word before.
+// a marker's name on one line. The side note names HBs Ag again rather than
+// "quest'ultimo", which in its narrow column left "prima" alone on a line.
 const QString kHBeAgSide = QStringLiteral(
     "Di solito l\u2019HBe\u00a0Ag compare poche settimane dopo l\u2019HBs\u00a0Ag e scompare "
-    "poco\u00a0prima di\u00a0quest\u2019ultimo.\n"
+    "poco prima dell\u2019HBs\u00a0Ag.\n"
     "Se presente, indica un\u2019elevata infettivit\u00e0.");
 const QString kHBeAgClosing = QStringLiteral(
     "Nelle cellule epatiche con infezione attiva l\u2019HBe\u00a0Ag viene secreto in circolo, "
