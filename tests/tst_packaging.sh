@@ -50,6 +50,18 @@ share/lintian/overrides/quorvela
 share/man/man1/quorvela.1.gz
 share/metainfo/$id.metainfo.xml"
 
+# Passes CHECK if FILES (sorted, one a line) are the expected ones, else shows the
+# difference, "+" for what was found as WHAT.
+expect_files() {  # CHECK FILES WHAT
+  if [ "$2" = "$expected_files" ]; then
+    pass "$1"
+  else
+    diff <(echo "$expected_files") <(echo "$2") || true
+    fail "$1 (- expected, + $3)"
+  fi
+}
+tree_files() { (cd "$1" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort); }
+
 # The validators, on the files as installed.
 cmake --install "$build" --prefix "$tmp/prefix" >"$tmp/install.log" || { cat "$tmp/install.log"; fail "cmake --install"; }
 # desktop-file-validate: not even a hint.
@@ -86,21 +98,9 @@ else
 fi
 
 # The install tree: these files and nothing else.
-actual=$(cd "$tmp/prefix" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
-if [ "$actual" = "$expected_files" ]; then
-  pass "install tree"
-else
-  diff <(echo "$expected_files") <(echo "$actual") || true
-  fail "install tree (- expected, + installed)"
-fi
+expect_files "install tree" "$(tree_files "$tmp/prefix")" installed
 # The manifest, which the README's removal reads, names the same files.
-listed=$(sed "s|^$tmp/prefix/||" "$manifest" | LC_ALL=C sort)
-if [ "$listed" = "$expected_files" ]; then
-  pass "install manifest"
-else
-  diff <(echo "$expected_files") <(echo "$listed") || true
-  fail "install manifest (- expected, + listed)"
-fi
+expect_files "install manifest" "$(sed "s|^$tmp/prefix/||" "$manifest" | LC_ALL=C sort)" listed
 for size in $sizes; do
   png_type=$(file -b "$tmp/prefix/share/icons/hicolor/${size}x$size/apps/$id.png" 2>&1)
   case "$png_type" in
@@ -154,13 +154,7 @@ fresh=$tmp/fresh
 if cmake -S "$source_dir" -B "$fresh" -DCMAKE_BUILD_TYPE=Release -DQUORVELA_BUILD_TESTS=OFF >"$tmp/fresh.log" 2>&1 &&
    cmake --build "$fresh" --parallel "$(nproc)" --target quorvela >>"$tmp/fresh.log" 2>&1 &&
    cmake --install "$fresh" --prefix "$tmp/program-only" >>"$tmp/fresh.log" 2>&1; then
-  installed=$(cd "$tmp/program-only" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
-  if [ "$installed" = "$expected_files" ]; then
-    pass "cmake --install after building only the program"
-  else
-    diff <(echo "$expected_files") <(echo "$installed") || true
-    fail "cmake --install after building only the program (- expected, + installed)"
-  fi
+  expect_files "cmake --install after building only the program" "$(tree_files "$tmp/program-only")" installed
   # The manual page is among the last files the install copies.
   rm "$fresh/packaging/quorvela.1.gz"
   if cmake --install "$fresh" --prefix "$tmp/early" >"$tmp/early.log" 2>&1; then
@@ -186,13 +180,7 @@ if [ ${#debs[@]} -ne 1 ]; then
   fail "expected one quorvela_*.deb, found ${#debs[@]}"
 else
   deb=${debs[0]}
-  contents=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '/$' | sed 's|^\./usr/||' | LC_ALL=C sort)
-  if [ "$contents" = "$expected_files" ]; then
-    pass "package contents"
-  else
-    diff <(echo "$expected_files") <(echo "$contents") || true
-    fail "package contents (- expected, + packaged)"
-  fi
+  expect_files "package contents" "$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '/$' | sed 's|^\./usr/||' | LC_ALL=C sort)" packaged
 
   before=$failures
   info=$(dpkg-deb -I "$deb")
