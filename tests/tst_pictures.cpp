@@ -142,6 +142,14 @@ QPainterPath stroked(const QPainterPath& path, double width)
 
 QPainterPath stroked(const figures::ChartCurve& c) { return stroked(c.path, c.width); }
 
+// A straight line from `a` to `b`, stroked `width` wide.
+QPainterPath segment(QPointF a, QPointF b, qreal width)
+{
+    QPainterPath line(a);
+    line.lineTo(b);
+    return stroked(line, width);
+}
+
 // Shortest distance from a box to a polyline (0 where they meet).
 double boxToPolyline(const QRectF& box, const QPainterPath& polyline)
 {
@@ -248,13 +256,6 @@ struct YScene {
     std::vector<QRectF> labels;        // the boxes of their text
     std::vector<QPainterPath> shapes;  // particles, cells, arrows, leaders, rules
 };
-
-QPainterPath segment(QPointF a, QPointF b, qreal width)
-{
-    QPainterPath line(a);
-    line.lineTo(b);
-    return stroked(line, width);
-}
 
 QPainterPath box(const QRectF& r)
 {
@@ -882,9 +883,7 @@ void TestPictures::chartLabelsStandByTheirCurves()
         const QPointF end = lb.leader.p2();
         QVERIFY2(stroked(own).intersects(QRectF(end - QPointF(0.5, 0.5), QSizeF(1, 1))),
                  qPrintable(lb.text + QStringLiteral(": the leader does not end on its curve")));
-        QPainterPath line(lb.leader.p1());
-        line.lineTo(end);
-        const QPainterPath leader = stroked(line, 1);
+        const QPainterPath leader = segment(lb.leader.p1(), end, 1);
         for (const figures::ChartLabel& other : c.labels) {
             if (&other == &lb)
                 continue;
@@ -935,9 +934,7 @@ void TestPictures::antiHBsParticlesStandApart()
     }
     for (const figures::page::PlacedLabel& t : l.labels)
         for (QPointF target : t.targets) {
-            QPainterPath line(figures::draw::leaderStart(t.rect, target));
-            line.lineTo(target);
-            const QPainterPath leader = stroked(line, 1);
+            const QPainterPath leader = segment(figures::draw::leaderStart(t.rect, target), target, 1);
             for (const QPainterPath& other : l.particles)
                 QVERIFY2(other.contains(target) || !other.intersects(leader),
                          qPrintable(t.text + QStringLiteral(": a leader crosses another particle")));

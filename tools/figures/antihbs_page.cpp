@@ -99,7 +99,8 @@ AntiHBsPanelLayout antiHBsPanelLayout(const QRectF& r)
     // The spheres stand under the arch, just clear of their label below them.
     l.labelPixelSize = std::clamp(r.height() * 0.08, 10.5, 11.5);
     const QFont font = draw::font(draw::Face::Sans, l.labelPixelSize);
-    const QRectF spheresText = draw::labelRect(QStringLiteral("Spherical particles"),
+    const QString spheresName = QStringLiteral("Spherical particles");
+    const QRectF spheresText = draw::labelRect(spheresName,
                                                at(r, 0.705, 0.98), Qt::AlignHCenter | Qt::AlignBottom, font);
     const qreal sphereY = std::min(r.top() + r.height() * 0.73, spheresText.top() - 3 - sphereReach);
     l.spheres = {QPointF(at(r, 0.625, 0).x(), sphereY), QPointF(at(r, 0.785, 0).x(), sphereY)};
@@ -138,7 +139,7 @@ AntiHBsPanelLayout antiHBsPanelLayout(const QRectF& r)
         sphereGap[s] = std::atan2(-towards.y(), towards.x()) * 180 / M_PI;
         sphereTargets.push_back(onCircle(l.spheres[s], l.sphereRadius, sphereGap[s]));
     }
-    l.labels.push_back({QStringLiteral("Spherical particles"), spheresText, sphereTargets});
+    l.labels.push_back({spheresName, spheresText, sphereTargets});
 
     // What the antibodies must keep clear of: the labels and their leaders.
     std::vector<QPainterPath> keepClear;
